@@ -1,0 +1,18 @@
+# Fails the build when a file includes a header of a layer above its own, or a rule includes a third-party library.
+function(forbid folders pattern)
+    foreach(folder ${folders})
+        file(GLOB_RECURSE files src/${folder}/*.h src/${folder}/*.cpp)
+        foreach(file ${files})
+            file(STRINGS ${file} lines REGEX "^#include ${pattern}")
+            if(lines)
+                message(SEND_ERROR "${file} reaches outside its layer: ${lines}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+set(rules data core world panels tutorial services)
+list(JOIN rules "|" any_rules)
+forbid(platform "\"(${any_rules}|scenes|app)/")
+forbid("${rules}" "(\"(scenes|app)/|<[^>]*[./])")
+forbid(scenes "\"app/")

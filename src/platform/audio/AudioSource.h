@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace platform {
+
+// Plays one clip. It keeps time whether or not there is a sound device, so a silent game behaves the same.
+class AudioSource final : public Component {
+public:
+    // A WAV file, relative to the assets folder.
+    std::string clip;
+    bool loop = false;
+    // Plays whenever its object becomes active.
+    bool playWhenActive = false;
+    // Where in the clip `play` begins, in seconds.
+    float startTime = 0;
+
+    float volume() const { return volume_; }
+    // From 0 to 1; a playing clip follows at once.
+    void setVolume(float volume);
+
+    // Starts again if it is already playing.
+    void play();
+    void stop();
+    bool playing() const;
+    // How often `play` has started the clip.
+    int playCount() const { return playCount_; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    float volume_ = 1;
+    double endTime_ = 0;
+    int playCount_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+class NavMesh;
+
+// Walks its object along the walkways of the navigation mesh, turning it the way it goes and stepping around other
+// agents. When something else moves the object, the agent drops its path and joins the mesh again where the object
+// now stands, if a walkway is within a couple of metres; otherwise it leaves the object alone.
+class NavAgent final : public Component {
+public:
+    float speed = 1.5f;
+    float radius = 0.4f;
+    // Degrees a second.
+    float turnSpeed = 360;
+    // While set, the agent stands still and keeps its path.
+    bool stopped = false;
+
+    bool onNavMesh();
+    bool hasPath() const { return hasPath_; }
+    // Heads for the point of a walkway nearest to `destination`. False when the agent is not on the mesh.
+    bool setDestination(Vec3 destination);
+    void resetPath();
+    Vec3 velocity() const { return velocity_; }
+
+    void onFixedUpdate() override;
+    void onDisable() override;
+
+private:
+    void leaveMesh();
+
+    Ref<NavMesh> mesh_;
+    int index_ = -1;
+    bool hasPath_ = false;
+    Vec3 velocity_ = kZero;
+    // Where the agent last put or found its object.
+    Vec3 knownPosition_{1e30f};
+};
+
+} // namespace platform

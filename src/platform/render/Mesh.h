@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/base/Math.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// How a face takes the light.
+enum class Finish : std::uint8_t {
+    matte,
+    // With a highlight: paint, metal, glass.
+    glossy,
+    // Its own colour, whatever the light: lit windows, lamps, screens.
+    glowing,
+};
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    // An alpha below 255 makes the face see-through.
+    Color32 color;
+    Finish finish = Finish::matte;
+};
+
+// How one vertex of a character follows the skeleton and the body's weight.
+struct VertexSkin {
+    // Indices into the skeleton's bones.
+    std::uint8_t bone = 0;
+    std::uint8_t secondBone = 0;
+    // The second bone's share, from 0 to 1.
+    float secondWeight = 0;
+    // How far the vertex has moved at full heaviness.
+    Vec3 heavyOffset{0};
+};
+
+// Triangles. For a front face with corners a, b, c, cross(b - a, c - a) points out of the shape.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // Empty, or one for each vertex.
+    std::vector<VertexSkin> skin;
+
+    void append(const MeshData& other, const Mat4& matrix);
+    Bounds bounds() const;
+};
+
+// Geometry shared by all who draw it. It is built when first needed, so a model that is never drawn costs nothing.
+class Mesh {
+public:
+    explicit Mesh(std::function<MeshData()> recipe) : recipe_(std::move(recipe)) {}
+
+    const MeshData& data() const;
+    const Bounds& bounds() const;
+
+private:
+    mutable std::function<MeshData()> recipe_;
+    mutable MeshData data_;
+    mutable Bounds bounds_;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "scenes/GameScenes.h"
+
+namespace game {
+
+void startGame() {} // PENDING
+
+} // namespace game
