@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Panel.h"
+
+namespace game {
+
+enum class TypeBranch;
+
+// Where the tutorial lets the player choose which way the story goes. The caller shows the panel, then fills it.
+class Panel_Choices : public Panel {
+public:
+    void fill(const std::vector<TypeBranch>& list_types);
+
+    RowList contentTable;
+};
+
+} // namespace game

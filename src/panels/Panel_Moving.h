@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Panel.h"
+
+namespace game {
+
+// PENDING
+class Panel_Moving : public Panel {
+public:
+    void choose_district(int /*numberDistrict*/) {}
+    void fill(int /*numberDistrict*/) {}
+    void selectionAction(int /*type*/) {}
+
+    int selectionType = 0;
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Panel.h"
+
+namespace game {
+
+class BuildObject;
+
+// PENDING
+class Panel_Realty : public Panel {
+public:
+    void fill(BuildObject& /*buildObj*/, int /*typePanel*/) {}
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Panel.h"
+
+namespace game {
+
+// PENDING
+class Panel_Tasks : public Panel {
+public:
+    void fill(int /*numberDistrict*/) {}
+};
+
+} // namespace game
