@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Prelude.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class SceneControl;
+
+// Once a second, switches off the people and, at night, the street lights that are far from the main camera.
+class VisibilityManager final : public Component {
+public:
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    Ref<SceneControl> sceneControl;
+    double nextTime = 0;
+};
+
+} // namespace game
