@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Tracked.h"
+
+namespace platform {
+
+enum class LightType { directional, point };
+
+// A source of light. A picture is lit by the brightest directional light and by the few point lights nearest to what
+// the camera looks at.
+class Light : public Tracked<Light> {
+public:
+    explicit Light(LightType type = LightType::point) : type(type) {}
+
+    LightType type;
+    Color color;
+    float intensity = 1;
+    // A point light has half its strength at a fifth of its range, and none at the range. 0 switches it off.
+    float range = 10;
+    // Only a directional light casts them.
+    bool castShadows = true;
+    // For a sun whose object turns full circle: with a lean, the light never shines upwards, and this is added to its
+    // direction, so that it falls at a slant at every hour.
+    Vec3 lean = kZero;
+
+    // The way a directional light travels: its object's forward axis, but for the lean.
+    Vec3 direction() const;
+};
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/Gl.h"
+#include "platform/render/Texture.h"
+#include "platform/render/View.h"
+
+#include <memory>
+
+namespace platform {
+
+class GameObject;
+class ParticleSystem;
+class Window;
+
+// Draws frames into a window: the cameras, then the interface. It keeps what it has put on the graphics card for as
+// long as the meshes and textures live, and may outlive any number of engines.
+class Renderer {
+public:
+    explicit Renderer(Window& window);
+    ~Renderer();
+
+    void drawFrame();
+    // Waits until the graphics card has drawn everything.
+    void finish();
+    // Of the last frame, shadows and interface included.
+    gl::Statistics statistics() const;
+
+    // What the window holds, before it is presented; the first row is the top one.
+    Texture capture();
+    void savePng(const std::string& path) { capture().savePng(path); }
+
+    // Draws `root` and the active objects below it under studio lights, with smooth edges on a clear background, over
+    // all of `target`, in premultiplied colours. `placement` stands in for the world matrix of `root`, which may be
+    // inactive or a template. It may be called in the middle of other drawing: see `gl::TargetScope`.
+    void drawModel(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& target);
+    // The same, into memory: plain colours, the first row at the top.
+    Texture photograph(const GameObject& root, const Mat4& placement, const View& view, int width, int height);
+    // Changes whenever `drawModel` would draw something else from the same place, so that its picture can be kept.
+    static std::size_t appearance(const GameObject& root);
+
+    // Draws particles flat on the x-y plane of their object, into the current target, for the interface.
+    void drawParticles(const ParticleSystem& system, const Mat4& objectToClip);
+
+    const gl::Texture& textureOf(const TexturePtr& texture);
+    const gl::Texture& textureOf(const RenderTexturePtr& texture);
+
+private:
+    struct Parts;
+
+    Window& window_;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace platform
