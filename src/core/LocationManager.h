@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Hub.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+class Light;
+class Terrain;
+} // namespace platform
+
+namespace game {
+
+// The manager of one district scene. It creates the avatar, plays the train ride of a new game, starts the tutorial,
+// keeps the avatar's position in the record and saves every two minutes.
+class LocationManager final : public Component {
+public:
+    // Set in the scene.
+    Ref<GameObject> point_Start;
+    Ref<GameObject> point_StartTrain;
+    Ref<GameObject> point_FinishTrain;
+    // The ride takes it `introRideLength()` down its parent's z axis.
+    Ref<GameObject> object_train;
+    Ref<GameObject> camera_train;
+    Ref<Terrain> terrain_;
+
+    // Found at creation: the parent of the crowd's walk points, the parent of the crowd, the street lights.
+    Ref<GameObject> object_roadForHumans;
+    Ref<GameObject> object_humans;
+    std::vector<Ref<Light>> list_lights;
+
+    // How far the train travels in the intro.
+    static float introRideLength();
+
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    void createPlayer();
+    void correctRoadPosition();
+    void timer();
+    void startIntroScene();
+    void timer_intro();
+    void finishIntroScene();
+
+    int secondsPlayed_ = 0;
+    int introStepsDone_ = 0;
+    float train_speed = 0;
+};
+
+} // namespace game
