@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/Prelude.h"
+#include "platform/scene/Component.h"
+
+#include <unordered_map>
+
+namespace game {
+
+// Chooses the language when it is created, and translates the game's English texts from that language's file. Its
+// object carries the tag `kTag`, by which `GlobalFunctions::locText` finds it.
+class LocalizationManager : public Component {
+public:
+    static constexpr char kTag[] = "LocalizationManager";
+
+    // "ru_RU" or "en_US".
+    std::string currentLanguage;
+
+    void onCreate() override { setLanguage(); }
+
+    // Follows the system's language.
+    void setLanguage();
+    // Only Russian has a file. One that cannot be read leaves the texts in English.
+    void LoadLocalizedText(const std::string& code);
+    // Takes the translations from the content of a language file; throws FileError when it is none.
+    void setTranslations(std::string_view json);
+
+    // The translation, or the text itself.
+    std::string locText(std::string_view text) const;
+
+private:
+    std::unordered_map<std::string, std::string> localizedText_;
+};
+
+} // namespace game
