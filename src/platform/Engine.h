@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
+
+class World;
 
 // One run of the application's logic, with nothing drawn. There is one at a time; destroying it destroys every object
 // and returns every service to its first state, so that another run can follow in the same process.
@@ -30,6 +33,9 @@ public:
     void notifyFocus(bool focused);
     // Also saves the preferences.
     void notifyQuit();
+
+private:
+    std::unique_ptr<World> world_;
 };
 
 } // namespace platform

@@ -25,6 +25,7 @@ public:
     void resetPath();
     Vec3 velocity() const { return velocity_; }
 
+    void onCreate() override;
     void onFixedUpdate() override;
     void onDisable() override;
 

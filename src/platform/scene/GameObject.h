@@ -38,7 +38,7 @@ public:
     // parent's list of children pass over it.
     void destroy();
     void destroyChildren();
-    bool destroyed() const { return destroyed_; }
+    bool destroyed() const { return destroyed_ || (parent_ && parent_->destroyed()); }
     // Lets this object's whole tree outlive scene loads.
     void keepAcrossScenes();
 
@@ -87,7 +87,7 @@ public:
 
     // Transform, in the world.
     const Mat4& worldMatrix() const;
-    Vec3 position() const { return worldMatrix()[3]; }
+    Vec3 position() const { return parent_ ? Vec3(parent_->worldMatrix() * Vec4(localPosition_, 1)) : localPosition_; }
     Quat rotation() const;
     Vec3 worldScale() const;
     Vec3 forward() const { return rotation() * kForward; }
@@ -148,8 +148,8 @@ public:
 private:
     friend class World;
 
-    // What keeps an object without a parent alive.
-    enum class Home : std::uint8_t { scene, loadingScene, wholeRun, templates };
+    // Where an object without a parent lives.
+    enum class Home : std::uint8_t { scene, loadingScene, templates };
 
     explicit GameObject(std::string name);
     GameObject(const GameObject& original);
@@ -186,6 +186,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool kept_ = false;
 };
 
 } // namespace platform

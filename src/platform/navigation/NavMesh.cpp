@@ -1,0 +1,186 @@
+#include "platform/navigation/NavMesh.h"
+
+#include "platform/navigation/NavMeshData.h"
+#include "platform/scene/Time.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr float kCellSize = 0.33f;
+constexpr float kCellHeight = 0.5f;
+constexpr float kHeadroom = 2;
+constexpr float kMaxEdgeError = 1.1f;
+constexpr int kMinIslandCells = 16;
+constexpr int kMergedRegionCells = 400;
+constexpr int kMaxAgents = 128;
+constexpr float kMaxAgentRadius = 1;
+constexpr int kMaxSearchNodes = 8192;
+constexpr int kMaxPathLength = 1024;
+constexpr float kPathEndReach = 4;
+
+void require(bool success, const char* step) {
+    if (!success)
+        throw std::runtime_error(std::string("the navigation mesh failed at ") + step);
+}
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+// Turns floors and obstacles into polygons, by way of a grid of cells.
+class Baker {
+public:
+    explicit Baker(const std::vector<NavMesh::Floor>& floors) {
+        Bounds area;
+        for (const NavMesh::Floor& floor : floors) {
+            area.include(Vec3(floor.min.x - 1, -1, floor.min.y - 1));
+            area.include(Vec3(floor.max.x + 1, 1, floor.max.y + 1));
+        }
+        int width = 0, depth = 0;
+        rcCalcGridSize(&area.min.x, &area.max.x, kCellSize, &width, &depth);
+        require(
+            rcCreateHeightfield(&context_, *ground_, width, depth, &area.min.x, &area.max.x, kCellSize, kCellHeight),
+            "its grid");
+    }
+
+    void addFloor(const NavMesh::Floor& floor, unsigned char area) {
+        const auto cell = [this](Vec2 point) {
+            return glm::ivec2(glm::round((point - Vec2(ground_->bmin[0], ground_->bmin[2])) / kCellSize));
+        };
+        const glm::ivec2 first = cell(floor.min), end = cell(floor.max);
+        for (int z = first.y; z < end.y; ++z)
+            for (int x = first.x; x < end.x; ++x)
+                rcAddSpan(&context_, *ground_, x, z, 1, 2, area, 1);
+    }
+
+    Owned<rcPolyMesh> bake(const std::vector<Bounds>& obstacles, float clearance) {
+        const Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+        require(rcBuildCompactHeightfield(&context_, 3, 1, *ground_, *cells), "its cells");
+        ground_.reset();
+        for (Bounds obstacle : obstacles) {
+            if (obstacle.min.y > kHeadroom)
+                continue;
+            obstacle.min.y = -1;
+            obstacle.max.y = 1;
+            rcMarkBoxArea(&context_, &obstacle.min.x, &obstacle.max.x, RC_NULL_AREA, *cells);
+        }
+        const int clearanceCells = static_cast<int>(std::ceil(clearance / kCellSize));
+        require(rcErodeWalkableArea(&context_, clearanceCells, *cells), "its clearance");
+        require(rcBuildRegionsMonotone(&context_, *cells, 0, kMinIslandCells, kMergedRegionCells), "its regions");
+
+        const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
+        require(rcBuildContours(&context_, *cells, kMaxEdgeError, 0, *contours), "its contours");
+        Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+        require(rcBuildPolyMesh(&context_, *contours, DT_VERTS_PER_POLYGON, *polygons), "its polygons");
+        std::copy_n(polygons->areas, polygons->npolys, polygons->flags);
+        return polygons;
+    }
+
+private:
+    rcContext context_{false};
+    Owned<rcHeightfield> ground_{rcAllocHeightfield(), rcFreeHeightField};
+};
+
+void fill(dtNavMesh& mesh, const rcPolyMesh& polygons) {
+    dtNavMeshCreateParams source{};
+    source.verts = polygons.verts;
+    source.vertCount = polygons.nverts;
+    source.polys = polygons.polys;
+    source.polyAreas = polygons.areas;
+    source.polyFlags = polygons.flags;
+    source.polyCount = polygons.npolys;
+    source.nvp = polygons.nvp;
+    source.walkableHeight = kHeadroom;
+    source.walkableClimb = kCellHeight;
+    source.cs = kCellSize;
+    source.ch = kCellHeight;
+    source.buildBvTree = true;
+    std::copy_n(polygons.bmin, 3, source.bmin);
+    std::copy_n(polygons.bmax, 3, source.bmax);
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    require(dtCreateNavMeshData(&source, &bytes, &size) && dtStatusSucceed(mesh.init(bytes, size, DT_TILE_FREE_DATA)),
+            "its search data");
+}
+
+} // namespace
+
+std::optional<NavMesh::Data::Spot> NavMesh::Data::nearest(Vec3 position, float reach,
+                                                          const dtQueryFilter& filter) const {
+    const Vec3 flat{position.x, 0, position.z};
+    const Vec3 extents{reach, 1, reach};
+    Spot spot;
+    query->findNearestPoly(&flat.x, &extents.x, &filter, &spot.polygon, &spot.point.x);
+    // The search goes by each polygon's box, which may come far closer than the polygon.
+    const bool within = Bounds{flat - extents, flat + extents}.contains(spot.point);
+    return spot.polygon && within ? std::optional(spot) : std::nullopt;
+}
+
+Vec3 NavMesh::Data::onGround(Vec3 point) const {
+    std::optional<float> height;
+    for (const Floor& floor : floors)
+        if (point.x >= floor.min.x && point.x <= floor.max.x && point.z >= floor.min.y && point.z <= floor.max.y)
+            height = std::max(height.value_or(floor.height), floor.height);
+    return {point.x, height.value_or(0), point.z};
+}
+
+NavMesh* NavMesh::current() {
+    return all().empty() || !all().front()->data_ ? nullptr : all().front();
+}
+
+void NavMesh::build(const std::vector<Floor>& floors, const std::vector<Bounds>& obstacles, float clearance) {
+    require(!floors.empty() && !data_, "its floors");
+    Baker baker(floors);
+    for (const Floor& floor : floors)
+        baker.addFloor(floor, floor.ground == Ground::walkway ? Data::kWalkway : Data::kOtherGround);
+
+    const auto data = std::make_shared<Data>();
+    data->floors = floors;
+    data->walkways.setIncludeFlags(Data::kWalkway);
+    fill(*data->mesh, *baker.bake(obstacles, clearance));
+    require(dtStatusSucceed(data->query->init(data->mesh.get(), kMaxSearchNodes)) &&
+                data->crowd->init(kMaxAgents, kMaxAgentRadius, data->mesh.get()),
+            "its crowd");
+    *data->crowd->getEditableFilter(0) = data->walkways;
+    data_ = data;
+}
+
+std::optional<Vec3> NavMesh::nearestWalkway(Vec3 position, float reach) const {
+    const std::optional<Data::Spot> spot = data_->nearest(position, reach, data_->walkways);
+    return spot ? std::optional(data_->onGround(spot->point)) : std::nullopt;
+}
+
+std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) const {
+    const std::optional<Data::Spot> start = data_->nearest(from, kPathEndReach, data_->anyGround);
+    const std::optional<Data::Spot> end = data_->nearest(to, kPathEndReach, data_->anyGround);
+    if (!start || !end)
+        return {};
+
+    std::vector<dtPolyRef> corridor(kMaxPathLength);
+    int length = 0;
+    data_->query->findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &data_->anyGround,
+                           corridor.data(), &length, kMaxPathLength);
+    if (length == 0 || corridor[length - 1] != end->polygon)
+        return {};
+
+    std::vector<Vec3> corners(kMaxPathLength);
+    int count = 0;
+    data_->query->findStraightPath(&start->point.x, &end->point.x, corridor.data(), length, &corners[0].x, nullptr,
+                                   nullptr, &count, kMaxPathLength);
+    corners.resize(count);
+    for (Vec3& corner : corners)
+        corner = data_->onGround(corner);
+    return corners;
+}
+
+void NavMesh::onFixedUpdate() {
+    if (data_ && Time::frameCount() % Data::kFramesPerSteer == 0)
+        data_->crowd->update(Data::kFramesPerSteer * Time::kFrameSeconds, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/storage/Files.h"
+
+#include "platform/base/Text.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string currentDataFolder;
+
+[[noreturn]] void fail(std::string_view action, const std::string& path) {
+    throw FileError(format("cannot {} {}: {}", action, path, std::strerror(errno)));
+}
+
+// Takes over a folder name that SDL allocated, and drops its final separator.
+std::string takeFolder(char* name, std::string_view what) {
+    if (!name)
+        throw FileError(format("cannot find {}: {}", what, SDL_GetError()));
+    const std::string folder = fs::path(name).parent_path();
+    SDL_free(name);
+    return folder;
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() {
+        if (number_ >= 0)
+            close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+bool writeAndFlush(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return fsync(file.number()) == 0;
+}
+
+} // namespace
+
+const std::string& dataFolder() {
+    if (currentDataFolder.empty())
+        setDataFolder("");
+    return currentDataFolder;
+}
+
+void setDataFolder(const std::string& path) {
+    const std::string folder =
+        path.empty() ? takeFolder(SDL_GetPrefPath(nullptr, "Vessandrix"), "the data folder") : path;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw FileError(format("cannot use {} as the data folder: {}", folder, error.message()));
+    currentDataFolder = folder;
+}
+
+std::string dataPath(std::string_view name) {
+    return fs::path(dataFolder()) / name;
+}
+
+const std::string& assetsFolder() {
+    static const std::string folder = takeFolder(SDL_GetBasePath(), "the program's folder") + "/assets";
+    return folder;
+}
+
+std::string assetPath(std::string_view name) {
+    return fs::path(assetsFolder()) / name;
+}
+
+std::vector<std::string> listAssets(std::string_view folder, std::string_view extension) {
+    std::error_code error;
+    const fs::recursive_directory_iterator entries(assetPath(folder), error);
+    if (error)
+        throw FileError(format("cannot read {}: {}", assetPath(folder), error.message()));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : entries)
+        if (entry.is_regular_file() && entry.path().native().ends_with(extension))
+            names.push_back(entry.path().lexically_relative(assetsFolder()));
+    std::ranges::sort(names);
+    return names;
+}
+
+bool exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::string read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen())
+        fail("read", path);
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = ::read(file.number(), block, sizeof block)) {
+        if (count > 0)
+            bytes.append(block, count);
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+    return bytes;
+}
+
+void write(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".new";
+    if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        errno = cause;
+        fail("write", path);
+    }
+}
+
+std::string moveAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = format("{}.damaged-{}", path, number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        fail("move aside", path);
+    return aside;
+}
+
+} // namespace platform::Files
