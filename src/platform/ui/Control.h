@@ -16,7 +16,7 @@ struct PointerEvent {
 };
 
 // The base of the elements that answer a finger. A control follows one finger at a time, from its going down on the
-// control, or on a child that is no control, until it lifts. Touches never pass through it. One to an object.
+// control's rectangle until it lifts. Touches never pass through it. One to an object.
 class Control : public Element {
 public:
     // One that is not interactable looks it, and ignores touches.

@@ -48,6 +48,11 @@ struct Insets {
 // Where something lies in more room than it needs. The start is the left, or the top.
 enum class Align { start, center, end };
 
+// How much of the spare room lies before it.
+constexpr float shareOf(Align align) {
+    return align == Align::start ? 0 : align == Align::center ? 0.5f : 1;
+}
+
 enum class Axis { horizontal, vertical };
 
 } // namespace platform

@@ -10,8 +10,8 @@ namespace platform {
 class GameObject;
 }
 
-// The application's way to the interface: input, drawing and inspection. Points and rectangles are in pixels from the
-// top left of `System::screen()`. Only `draw` needs a drawing context.
+// The application's way to the interface: input and inspection. Points and rectangles are in pixels from the
+// top left of `System::screen()`. None of it needs a drawing context.
 namespace platform::Interface {
 
 // The mouse is one more finger.
@@ -27,9 +27,6 @@ void wheel(Vec2 point, float notches);
 bool fieldHasFocus();
 void typeText(std::string_view text);
 void pressKey(std::string_view key);
-
-// Draws every canvas over what the screen's framebuffer holds.
-void draw();
 
 // A text, button, field or slider that is active on a screen canvas.
 struct ElementInfo {

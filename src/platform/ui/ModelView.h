@@ -8,7 +8,6 @@
 namespace platform {
 
 class Light;
-class Texture;
 
 // Shows the 3D models below its object, lit, in the object's rectangle. The viewer looks along the object's +z and a
 // little from above, so a model turned 180 degrees about y faces the player. Whatever position and scale the models
@@ -16,9 +15,6 @@ class Texture;
 // or their places change. No camera of the world sees them.
 class ModelView : public Element {
 public:
-    ModelView() = default;
-    ModelView(const ModelView& original);
-
     // The share of the rectangle that the models fill.
     float fill = 0.9f;
     // How far the viewer looks down, in degrees.
@@ -30,15 +26,7 @@ public:
     // The picture's brightness follows this light's intensity.
     Ref<Light> light;
 
-    // The picture for a rectangle of that many pixels, or null without a model. Needs a drawing context.
-    std::shared_ptr<const Texture> picture(int width, int height);
-
-    void onDisable() override { cache_.reset(); }
     void join(LayoutNode& node) override;
-
-private:
-    struct Cache;
-    std::shared_ptr<Cache> cache_;
 };
 
 } // namespace platform

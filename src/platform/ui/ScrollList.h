@@ -19,14 +19,18 @@ public:
     void scrollBy(float distance);
     // By as little as brings this descendant wholly into view.
     void scrollTo(const GameObject& descendant);
-    bool scrollable() const { return range_ > 0; }
+    // Too fast for a finger that lands on it to mean a row.
+    bool gliding() const;
 
     void press(const PointerEvent& event) override;
     void drag(const PointerEvent& event) override;
     void release(const PointerEvent& event) override;
     void cancelPress() override { held_ = false; }
     void onRealTimeUpdate() override;
-    void onDisable() override { speed_ = 0; }
+    void onDisable() override {
+        speed_ = 0;
+        held_ = false;
+    }
     void join(LayoutNode& node) override;
 
 private:

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/base/Color.h"
+#include "platform/render/Texture.h"
 
-#include <memory>
-#include <string>
+#include <string_view>
 
 namespace platform {
-
-class Texture;
 
 // A picture that suits a rectangle of any size. It is a plain value; the default one shows nothing.
 //
@@ -24,8 +21,9 @@ struct Sprite {
     static Sprite glow(Color color);
     // By its name in the Material Design icon font: "briefcase". An unknown name throws std::invalid_argument.
     static Sprite icon(std::string_view name, Color color = {});
-    // Stretched over the rectangle.
-    static Sprite picture(std::shared_ptr<const Texture> texture, float radius = 0);
+    // Stretched over the rectangle. Where it is see-through, its colours are taken as premultiplied.
+    static Sprite picture(TexturePtr texture, float radius = 0);
+    static Sprite picture(RenderTexturePtr texture, float radius = 0);
 
     // From `color` at the top to this at the bottom.
     Sprite withGradient(Color bottom) const;
@@ -46,7 +44,8 @@ struct Sprite {
     float shadowDrop = 0;
     Color shadowColor;
     unsigned glyph = 0;
-    std::shared_ptr<const Texture> texture;
+    TexturePtr texture;
+    RenderTexturePtr renderTexture;
 };
 
 } // namespace platform

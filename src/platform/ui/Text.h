@@ -27,6 +27,8 @@ struct TextStyle {
     bool rich = true;
     // A dark edge below the letters, for text that stands on the world.
     bool shadow = false;
+    // All digits are equally wide, so that a running number stands still.
+    bool evenDigits = false;
 
     bool operator==(const TextStyle&) const = default;
 };
