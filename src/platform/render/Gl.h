@@ -87,6 +87,7 @@ private:
 
     unsigned buffers_[2] = {};
     bool indexed_ = false;
+    bool filled_ = false;
 };
 
 // Filtered smoothly and clamped at its edges. A `depth` texture is read through a shadow sampler.

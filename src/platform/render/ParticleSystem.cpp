@@ -4,6 +4,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {

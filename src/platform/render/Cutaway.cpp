@@ -1,0 +1,70 @@
+#include "platform/render/Cutaway.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+
+namespace platform {
+namespace {
+
+// At the distance of the focus.
+constexpr float kRadius = 5.2f;
+constexpr float kSecondsToOpen = 0.3f;
+constexpr float kFocusHeight = 1.2f;
+// Above the focus's origin, the points that must be seen.
+constexpr float kWatchedHeights[] = {0.7f, 1.9f};
+
+} // namespace
+
+void Cutaway::update(Vec3 eye, const GameObject* focus, const StaticBatches& batches) {
+    const float step = float(std::abs(Time::now() - std::exchange(time_, Time::now()))) / kSecondsToOpen;
+    if (!focus) {
+        openness_ = 0;
+        return;
+    }
+    eye_ = eye;
+    centre_ = focus->position() + kUp * kFocusHeight;
+    const bool hidden = std::ranges::any_of(
+        kWatchedHeights, [&](float height) { return batches.blocks(eye, focus->position() + kUp * height); });
+    openness_ = std::clamp(openness_ + (hidden ? step : -step), 0.0f, 1.0f);
+}
+
+bool Cutaway::reaches(const Bounds& bounds) const {
+    if (openness_ == 0)
+        return false;
+    // The opening is a cone from the eye, which a row of boxes covers.
+    constexpr int kBoxes = 8;
+    for (int i = 1; i <= kBoxes; ++i) {
+        const float along = float(i) / kBoxes;
+        const Vec3 point = glm::mix(eye_, centre_, along);
+        const float reach = kRadius * along + glm::distance(eye_, centre_) / kBoxes / 2;
+        if (bounds.overlaps({point - reach, point + reach}))
+            return true;
+    }
+    return false;
+}
+
+void Cutaway::apply(const gl::Program& program) const {
+    const Vec3 sight = centre_ - eye_;
+    const Vec3 level = glm::normalize(Vec3(sight.x, 0, sight.z) + 1e-6f);
+    const float radius = kRadius * glm::smoothstep(0.0f, 1.0f, openness_);
+    program.set("cutEye", eye_);
+    program.set("cutCone", Vec4(glm::normalize(sight), glm::length(sight) / radius));
+    program.set("cutPlane", Vec4(level, -glm::dot(level, centre_)));
+}
+
+const char* const kCutawayShader = R"(
+uniform vec3 cutEye;
+// The cone's axis, and its length for each unit of radius.
+uniform vec4 cutCone;
+// Upright through the focus: only what lies before it is cut.
+uniform vec4 cutPlane;
+
+float cutaway(vec3 position) {
+    vec3 sight = position - cutEye;
+    float along = dot(sight, cutCone.xyz);
+    float fromAxis = length(sight - cutCone.xyz * along) / along * cutCone.w;
+    return max(fromAxis, 1.0 + 2.0 * dot(cutPlane, vec4(position, 1.0)));
+}
+)";
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+namespace platform {
+
+// What the graphics card holds for each shared `Source`, kept for as long as that lives.
+template <class Source, class Resource>
+class GpuCache {
+public:
+    // The arguments construct the resource if there is none yet.
+    template <class... Arguments>
+    Resource& get(const std::shared_ptr<Source>& source, Arguments&&... arguments) {
+        return resources_.try_emplace(source, std::forward<Arguments>(arguments)...).first->second;
+    }
+
+    void dropDead() {
+        std::erase_if(resources_, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+private:
+    std::map<std::weak_ptr<Source>, Resource, std::owner_less<>> resources_;
+};
+
+} // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/render/MeshPainter.h"
+
+#include "platform/base/Text.h"
+#include "platform/render/Cutaway.h"
+#include "platform/render/MeshShaders.h"
+#include "platform/render/Projector.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/scene/Time.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+enum Feature : unsigned {
+    kSkinned = 1,
+    kShadows = 2,
+    kLamps = 4,
+    kFog = 8,
+    kProjector = 16,
+    // What lies outside the cutaway, and what fades along its rim.
+    kCutOut = 32,
+    kCutRim = 64,
+};
+
+constexpr int kShadowUnit = 1;
+constexpr int kMaskUnit = 2;
+
+std::string definitions(unsigned features) {
+    static constexpr std::pair<Feature, const char*> kNames[] = {
+        {kSkinned, "SKINNED"},     {kShadows, "SHADOWS"}, {kFog, "FOG"},
+        {kProjector, "PROJECTOR"}, {kCutOut, "CUT_OUT"},  {kCutRim, "CUT_RIM"},
+    };
+    std::string text = features & kLamps ? format("#define LAMPS {}\n", Lighting::kMaxLamps) : "";
+    for (const auto& [feature, name] : kNames)
+        if (features & feature)
+            text += format("#define {}\n", name);
+    return text;
+}
+
+unsigned featuresOf(const MeshPainter::Scene& scene, const DrawItem& item) {
+    unsigned features = 0;
+    if (item.skeleton)
+        features |= kSkinned;
+    if (scene.shadows && item.receiveShadows)
+        features |= kShadows;
+    if (scene.lighting.lampCount > 0)
+        features |= kLamps;
+    if (scene.lighting.fog.y > 0)
+        features |= kFog;
+    if (scene.projector)
+        features |= kProjector;
+    return features;
+}
+
+void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
+    const Lighting& light = scene.lighting;
+    program.set("worldToClip", scene.worldToClip);
+    program.set("eye", scene.eye);
+    program.set("sky", light.sky);
+    program.set("equator", light.equator);
+    program.set("ground", light.ground);
+    program.set("sun", light.sun);
+    program.set("sunDirection", light.sunDirection);
+    program.set("fogColor", light.horizon);
+    program.set("fog", light.fog);
+    program.set("lampPlaces", light.lampPlaces);
+    program.set("lampColors", light.lampColors);
+    if (scene.shadows) {
+        scene.shadows->texture().bind(kShadowUnit);
+        program.set("shadowMap", kShadowUnit);
+        program.set("worldToShadow", scene.shadows->worldToClip());
+        program.set("shadowTexel", scene.shadows->texelSize());
+    }
+    if (const Projector* projector = scene.projector) {
+        const Vec2 size = Vec2(scene.projectedMask->width(), scene.projectedMask->height()) * projector->texelSize;
+        const float elapsed = float(Time::sinceSceneLoad()) - projector->_StartTime;
+        scene.projectedMask->bind(kMaskUnit);
+        program.set("_ShadowTex", kMaskUnit);
+        program.set("maskArea", Vec4(projector->origin, 1.0f / size));
+        program.set("maskBlend", std::clamp(elapsed / projector->blendSeconds, 0.0f, 1.0f));
+    }
+    if (scene.cutaway)
+        scene.cutaway->apply(program);
+}
+
+} // namespace
+
+void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const std::function<void()>& backdrop) {
+    informed_.clear();
+    const auto isCut = [&scene](const DrawItem& item) {
+        return item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
+    };
+    // Near to far, so that hidden faces fail the depth test early; what is flat, like the ground, hides least.
+    std::ranges::stable_sort(items, {}, [&scene](const DrawItem& item) {
+        return std::pair(item.bounds.size().y < 1, lengthSquared(item.bounds.center() - scene.eye));
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (const DrawItem& item : items) {
+        if (item.material.tint.a < 1)
+            continue;
+        prepare(scene, item, isCut(item) ? kCutOut : 0u);
+        item.mesh->drawSolid();
+    }
+    if (backdrop)
+        backdrop();
+
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const bool faded = item->material.tint.a < 1;
+        if (faded || item->mesh->hasSeeThroughFaces()) {
+            prepare(scene, *item, isCut(*item) ? kCutOut : 0u);
+            faded ? item->mesh->drawAll() : item->mesh->drawSeeThrough();
+        }
+    }
+    glDepthMask(GL_TRUE);
+
+    // Only the nearest face of the rim shows: the first round leaves its depth, the second its colour.
+    for (const bool colored : {false, true}) {
+        glColorMask(colored, colored, colored, colored);
+        for (const DrawItem& item : items) {
+            if (isCut(item)) {
+                prepare(scene, item, kCutRim);
+                item.mesh->drawSolid();
+            }
+        }
+    }
+}
+
+void MeshPainter::prepare(const Scene& scene, const DrawItem& item, unsigned features) {
+    features |= featuresOf(scene, item);
+    auto found = programs_.find(features);
+    if (found == programs_.end()) {
+        const std::string head = definitions(features);
+        found = programs_
+                    .try_emplace(features, head + kMeshVertexInput + kLitVertexShader,
+                                 head + kCutawayShader + kLitFragmentShader)
+                    .first;
+    }
+    const gl::Program& program = found->second;
+    program.use();
+    if (std::ranges::find(informed_, features) == informed_.end()) {
+        informed_.push_back(features);
+        inform(program, scene);
+    }
+    setPlacement(program, item);
+    program.set("tint", item.material.tint);
+    program.set("unlit", item.material.unlit ? 1.0f : 0.0f);
+}
+
+} // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/animation/Skeleton.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Cutaway.h"
+#include "platform/render/Drawables.h"
+#include "platform/render/Hash.h"
+#include "platform/render/MeshPainter.h"
+#include "platform/render/ParticlePainter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Projector.h"
+#include "platform/render/ScreenPainter.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/Window.h"
+#include "platform/scene/GameObject.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+// A model is drawn this many times as large each way, and shrunk.
+constexpr int kModelOversampling = 2;
+// Point lights are chosen around the point this far ahead of a camera that has no focus.
+constexpr float kUsualSubjectDistance = 8;
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// The first row is the top one.
+std::vector<Color32> readPixels(int width, int height) {
+    std::vector<Color32> pixels(std::size_t(width) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&pixels[y * width], &pixels[y * width] + width, &pixels[(height - 1 - y) * width]);
+    return pixels;
+}
+
+// The box together with the shadow that it throws at its own foot.
+Bounds withShadow(Bounds box, Vec3 sunDirection) {
+    const Vec3 cast = sunDirection * box.size().y / std::max(-sunDirection.y, 0.3f);
+    if (!box.empty())
+        box.include(Bounds{box.min + cast, box.max + cast});
+    return box;
+}
+
+const Projector* workingProjector() {
+    for (const Projector* projector : Projector::all())
+        if (projector->_ShadowTex)
+            return projector;
+    return nullptr;
+}
+
+template <class T>
+T& made(std::optional<T>& part) {
+    return part ? *part : part.emplace();
+}
+
+} // namespace
+
+struct Renderer::Parts {
+    struct UploadedTexture {
+        UploadedTexture(int width, int height) : texture(width, height, gl::Texture::rgba) {}
+
+        gl::Texture texture;
+        int revision = 0;
+    };
+
+    // What a camera with a target draws into, before and after smoothing.
+    struct CameraTarget {
+        explicit CameraTarget(const RenderTexture& size)
+            : rough(size.width, size.height), smooth(size.width, size.height) {}
+
+        gl::Framebuffer rough;
+        gl::Framebuffer smooth;
+    };
+
+    const gl::Texture& upload(const TexturePtr& texture);
+    void drawCamera(Camera& camera, const gl::Framebuffer& target);
+    void drawWorld(const Camera& camera, const gl::Framebuffer& target);
+
+    Drawables drawables;
+    Cutaway cutaway;
+    MeshPainter meshes;
+    ScreenPainter screen;
+    std::optional<ParticlePainter> particles;
+    std::optional<ShadowMap> shadows;
+    std::optional<gl::Framebuffer> roughScreen;
+    std::optional<gl::Framebuffer> largeModel;
+    GpuCache<Texture, UploadedTexture> textures;
+    GpuCache<RenderTexture, CameraTarget> targets;
+};
+
+const gl::Texture& Renderer::Parts::upload(const TexturePtr& texture) {
+    UploadedTexture& uploaded = textures.get(texture, texture->width(), texture->height());
+    if (std::exchange(uploaded.revision, texture->revision()) != texture->revision())
+        uploaded.texture.update({0, 0, texture->width(), texture->height()}, texture->pixels().data());
+    return uploaded.texture;
+}
+
+void Renderer::Parts::drawCamera(Camera& camera, const gl::Framebuffer& target) {
+    const gl::TargetScope scope;
+    for (CameraObserver* observer : CameraObserver::all())
+        observer->onBeforeRender(camera);
+    drawWorld(camera, target);
+    for (CameraObserver* observer : CameraObserver::all())
+        observer->onAfterRender(camera);
+}
+
+void Renderer::Parts::drawWorld(const Camera& camera, const gl::Framebuffer& target) {
+    const View view = camera.view();
+    const float aspect = target.area().aspect();
+    const Vec3 subject =
+        camera.focus ? camera.focus->position() : view.position + view.rotation * kForward * kUsualSubjectDistance;
+    MeshPainter::Scene scene{view.position, view.worldToClip(aspect), Lighting::ofWorld(view, subject)};
+    const Lighting& light = scene.lighting;
+    const Frustum frustum(scene.worldToClip);
+
+    std::vector<DrawItem> items = drawables.moving(camera.layers, [&](const Bounds& box) {
+        return frustum.touches(light.sunCastsShadows ? withShadow(box, light.sunDirection) : box);
+    });
+    if (light.sunCastsShadows && !camera.target) {
+        made(shadows).update(view, aspect, light.sunDirection, camera.layers, drawables.batches(), items);
+        scene.shadows = &*shadows;
+    }
+    std::erase_if(items, [&frustum](const DrawItem& item) { return !frustum.touches(item.bounds); });
+    std::ranges::copy(drawables.batches().collect(frustum, camera.layers), std::back_inserter(items));
+
+    if (!camera.target) {
+        cutaway.update(view.position, camera.focus, drawables.batches());
+        scene.cutaway = &cutaway;
+    }
+    if ((scene.projector = workingProjector()))
+        scene.projectedMask = &upload(scene.projector->_ShadowTex);
+
+    target.bind();
+    clear(camera.background.value_or(Color{}));
+    meshes.draw(scene, std::move(items), [&] {
+        if (!camera.background)
+            screen.drawSky(scene.worldToClip, view.position, light);
+    });
+    for (const ParticleSystem* system : drawables.particleSystems(frustum, camera.layers))
+        made(particles).add(*system, system->object().worldMatrix(), view.rotation);
+    if (particles)
+        particles->draw(scene.worldToClip);
+}
+
+Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame() {
+    Parts& parts = *parts_;
+    gl::statistics() = {};
+    glDisable(GL_SCISSOR_TEST);
+    parts.textures.dropDead();
+    parts.targets.dropDead();
+    parts.drawables.update();
+
+    for (Camera* camera : Camera::all()) {
+        if (!camera->target)
+            continue;
+        const Parts::CameraTarget& target = parts.targets.get(camera->target, *camera->target);
+        parts.drawCamera(*camera, target.rough);
+        target.smooth.bind();
+        parts.screen.drawSmoothed(target.rough.texture());
+    }
+
+    const Viewport area{0, 0, window_.width(), window_.height()};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, area.width, area.height);
+    if (Camera* camera = Camera::onScreen()) {
+        if (!parts.roughScreen || parts.roughScreen->area() != area)
+            parts.roughScreen.emplace(area.width, area.height);
+        parts.drawCamera(*camera, *parts.roughScreen);
+        parts.screen.drawSmoothed(parts.roughScreen->texture());
+    } else {
+        clear(Color::hex(0x000000));
+    }
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+gl::Statistics Renderer::statistics() const {
+    return gl::statistics();
+}
+
+Texture Renderer::capture() {
+    Texture picture(window_.width(), window_.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<Color32> pixels = readPixels(picture.width(), picture.height());
+    for (Color32& pixel : pixels)
+        pixel.a = 255;
+    picture.setPixels(std::move(pixels));
+    return picture;
+}
+
+void Renderer::drawModel(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& target) {
+    const gl::TargetScope scope;
+    const Viewport area = target.area();
+    const glm::ivec2 size = glm::ivec2(area.width, area.height) * kModelOversampling;
+    std::optional<gl::Framebuffer>& large = parts_->largeModel;
+    if (!large || large->area() != Viewport{0, 0, size.x, size.y})
+        large.emplace(size.x, size.y);
+
+    large->bind();
+    clear({0, 0, 0, 0});
+    parts_->meshes.draw({view.position, view.worldToClip(area.aspect()), Lighting::ofStudio(view)},
+                        parts_->drawables.model(root, placement));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, area.width, area.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Texture Renderer::photograph(const GameObject& root, const Mat4& placement, const View& view, int width, int height) {
+    const gl::TargetScope scope;
+    gl::Framebuffer target(width, height);
+    drawModel(root, placement, view, target);
+    target.bind();
+    std::vector<Color32> pixels = readPixels(width, height);
+    for (Color32& pixel : pixels)
+        if (const float alpha = pixel.a; alpha > 0)
+            pixel = Color32::from({pixel.r / alpha, pixel.g / alpha, pixel.b / alpha, alpha / 255});
+    Texture picture(width, height);
+    picture.setPixels(std::move(pixels));
+    return picture;
+}
+
+std::size_t Renderer::appearance(const GameObject& root) {
+    std::size_t hash = 0;
+    for (const Piece& piece : piecesBelow(root, Mat4(1))) {
+        hash = hashBytes(hash, piece.mesh.get(), piece.matrix, piece.material.tint, piece.material.unlit);
+        if (piece.skeleton) {
+            hash = hashBytes(hash, piece.skeleton->heaviness());
+            for (const Mat4& bone : piece.skeleton->pose())
+                hash = hashBytes(hash, bone);
+        }
+    }
+    return hash;
+}
+
+void Renderer::drawParticles(const ParticleSystem& system, const Mat4& objectToClip) {
+    ParticlePainter& painter = made(parts_->particles);
+    painter.add(system, Mat4(1), kNoRotation);
+    // Flattened, so that none flies out of the depth range.
+    painter.draw(objectToClip * composeMatrix(kZero, kNoRotation, {1, 1, 0}));
+}
+
+const gl::Texture& Renderer::textureOf(const TexturePtr& texture) {
+    return parts_->upload(texture);
+}
+
+const gl::Texture& Renderer::textureOf(const RenderTexturePtr& texture) {
+    return parts_->targets.get(texture, *texture).smooth.texture();
+}
+
+} // namespace platform
