@@ -41,6 +41,12 @@ struct BuildSettings {
     int count_req_2 = 0;
     int count_req_3 = 0;
     int count_req_4 = 0;
+
+    DESCRIBE_RECORD("BuildSettings", idBuild, nameOfPlace, numberDistrict, typeBuild, sizeBuild, openActions, rent,
+                    show, priceRent, priceVisit, priceRealty, energyRecoveryTime, facecontrolNeedCharm, statusRealty,
+                    maxFreeAreaM2, workHours_1, workHours_2, levelBuild, numberZone, id_company, name_company,
+                    price_company, forSale, type_req_1, type_req_2, type_req_3, type_req_4, count_req_1, count_req_2,
+                    count_req_3, count_req_4)
 };
 
 } // namespace game

@@ -16,7 +16,6 @@ public:
     float metresPerUnit = 1;
 
     void onFixedUpdate() override;
-    void onDestroy() override;
 
 private:
     friend class Rigidbody;

@@ -1,5 +1,9 @@
 #include "platform/system/Keyboard.h"
 
+#include "platform/ui/Interface.h"
+
+#include <SDL_keyboard.h>
+
 #include <set>
 #include <string>
 
@@ -10,15 +14,23 @@ std::set<std::string, std::less<>> heldKeys;
 
 } // namespace
 
+bool isKeyName(const std::string& name) {
+    return !name.empty() && name == SDL_GetScancodeName(SDL_GetScancodeFromName(name.c_str()));
+}
+
 bool isDown(std::string_view key) {
     return heldKeys.contains(key);
 }
 
-void setDown(std::string_view key, bool down) {
-    if (down)
-        heldKeys.emplace(key);
+void press(std::string_view key) {
+    if (Interface::fieldHasFocus())
+        Interface::pressKey(key);
     else
-        heldKeys.erase(std::string(key));
+        heldKeys.emplace(key);
+}
+
+void release(std::string_view key) {
+    heldKeys.erase(std::string(key));
 }
 
 void releaseAll() {
