@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform::model {
@@ -51,8 +52,7 @@ constexpr auto least = numeric<[](double a, double b) { return std::min(a, b); }
 constexpr auto greatest = numeric<[](double a, double b) { return std::max(a, b); }>;
 
 Value apply(Expression::Function function, const Value& a, const Value& b, const Place& place) {
-    const Value both[]{a, b};
-    return function(both, place);
+    return function(std::array{a, b}, place);
 }
 
 Value add(Values values, const Place& place) {
@@ -64,7 +64,8 @@ Value add(Values values, const Place& place) {
 Value blend(Values values, const Place& place) {
     if (values[0].isColor())
         return mix(values[0].as<Color>(place), values[1].as<Color>(place), values[2].as<float>(place));
-    return apply(sum, values[0], apply(product, apply(difference, values[1], values[0], place), values[2], place), place);
+    return apply(sum, values[0], apply(product, apply(difference, values[1], values[0], place), values[2], place),
+                 place);
 }
 
 Value clamp(Values values, const Place& place) {

@@ -16,7 +16,9 @@ struct Token {
     // Tells the call `f(x)` from the two values `f (x)`.
     bool afterSpace = false;
 
-    bool is(std::string_view spelling) const { return (kind == Kind::symbol || kind == Kind::word) && text == spelling; }
+    bool is(std::string_view spelling) const {
+        return (kind == Kind::symbol || kind == Kind::word) && text == spelling;
+    }
 };
 
 // The file's tokens, ending in `fileEnd`. Comments, and line ends inside brackets, are left out.

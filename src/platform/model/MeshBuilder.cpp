@@ -100,7 +100,8 @@ void addToMesh(MeshData& mesh, const Surface& surface, std::span<const Placement
         for (const std::uint32_t point : surface.cornersOf(surface.faces[f])) {
             const Vec3 position = surface.points[point];
             const Vec3 normal = look.smooth ? normals.ofCorner(f, point) : normals.ofFace(f);
-            loop.push_back(vertexFor(point, {position, normal, colorAt(position, look, bounds, brightness), look.finish}));
+            loop.push_back(
+                vertexFor(point, {position, normal, colorAt(position, look, bounds, brightness), look.finish}));
         }
         for (std::size_t i = 2; i < loop.size(); ++i)
             mesh.indices.insert(mesh.indices.end(), {loop[0], loop[i - 1], loop[i]});

@@ -92,8 +92,8 @@ private:
             carryOver(loft_->rings.back(), placement);
 
         attributes.nameNext("size");
-        Outline outline = ringOutline(loft_->sweep, attributes.need<Vec2>("size"), attributes.get("round", loft_->round),
-                                      attributes.get("taper", 1.0f));
+        Outline outline = ringOutline(loft_->sweep, attributes.need<Vec2>("size"),
+                                      attributes.get("round", loft_->round), attributes.get("taper", 1.0f));
         const Mat4 matrix = loft_->rings.emplace_back(placement.within(attributes)).matrix * loft_->axis;
         for (Vec3& point : outline)
             point = matrix * Vec4(point, 1);

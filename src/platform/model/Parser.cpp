@@ -14,7 +14,7 @@ constexpr std::string_view kFlags[]{"matte",    "glossy", "glowing", "flat",   "
                                     "twosided", "hidden", "open",    "closed", "centered"};
 
 constexpr std::pair<std::string_view, Kind> kKeywords[]{
-    {"group", Kind::group}, {"mirror", Kind::mirror},     {"repeat", Kind::repeat}, {"node", Kind::node},
+    {"group", Kind::group},       {"mirror", Kind::mirror}, {"repeat", Kind::repeat}, {"node", Kind::node},
     {"children", Kind::children}, {"loft", Kind::loft},     {"ring", Kind::ring},
 };
 

@@ -43,7 +43,8 @@ std::vector<float> readRadii(Attributes& attributes, std::size_t count) {
         const float along = float(i * (given.size() - 1)) / float(count - 1);
         const auto before = static_cast<std::size_t>(along);
         const Value& after = given[std::min(before + 1, given.size() - 1)];
-        radii.push_back(glm::mix(given[before].as<float>(entry.place), after.as<float>(entry.place), glm::fract(along)));
+        radii.push_back(
+            glm::mix(given[before].as<float>(entry.place), after.as<float>(entry.place), glm::fract(along)));
     }
     return radii;
 }
@@ -69,7 +70,8 @@ Surface buildBox(Attributes& attributes) {
     const float bevel = std::min({attributes.get("bevel", 0.0f), half.x, half.y, half.z});
     std::vector<Outline> levels{rectangle(plan - bevel, -half.y), rectangle(plan - bevel, half.y)};
     if (bevel > 0)
-        levels.insert(levels.begin() + 1, {rectangle(plan, bevel - half.y, bevel), rectangle(plan, half.y - bevel, bevel)});
+        levels.insert(levels.begin() + 1,
+                      {rectangle(plan, bevel - half.y, bevel), rectangle(plan, half.y - bevel, bevel)});
     Surface surface;
     surface.addSkin(levels, true);
 

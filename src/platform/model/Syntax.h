@@ -37,7 +37,8 @@ struct Argument {
     Expression value;
 };
 
-// What running some statements may lead to, not counting the insides of their nodes. A pass skips what is of no use to it.
+// What running some statements may lead to, not counting the insides of their nodes. A pass skips what is of no use to
+// it.
 struct Effects {
     bool shapes = false;
     bool nodes = false;
