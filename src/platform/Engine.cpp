@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Environment.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
@@ -19,6 +20,7 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
     Settings::load();
     Random::seed(options.seed);
     Keyboard::releaseAll();
+    environment() = {};
 }
 
 Engine::~Engine() = default;
