@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "data/Prelude.h"
 
 // The short ways to what nearly every rule needs. Each throws std::logic_error when its target does not exist: ask
@@ -23,9 +24,12 @@ bool hasAvatar();
 MyPlayer& avatar();
 PlayerData& playerData();
 
+// The player is inside a building of that type, or the one with that id.
+bool isInside(typeBuilds type);
+bool isInside(const std::string& idBuild);
+bool isInsideHome();
+
 // Types a message into the shared message box. The caller translates; the title "Info" shows as the hero's name.
 void showMessage(const std::string& text, const std::string& title = "Info");
-// The same, joined to the message that the box already holds.
-void appendMessage(const std::string& text, const std::string& title);
 
 } // namespace game

@@ -33,6 +33,7 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
 private:
     void createPlayer();
@@ -42,9 +43,9 @@ private:
     void timer_intro();
     void finishIntroScene();
 
+    Ref<GameObject> avatar_;
     int secondsPlayed_ = 0;
-    int introStepsDone_ = 0;
-    float train_speed = 0;
+    double introStart_ = 0;
 };
 
 } // namespace game

@@ -77,7 +77,7 @@ public:
     std::string updateParametr(const std::string& idParametr, int count, bool showText = true, bool useCoef = true,
                                bool returnText = false);
     // The jobs that have requirements, all of them met.
-    Jobs getAvailableJobs();
+    Jobs getAvailableJobs() const;
     static Jobs getNewJobs(const Jobs& list_before, const Jobs& list_after);
     // Scales a walking speed by how tired, drunk or rested the hero is.
     void updateSpeed_Effect(float& speed) const;
@@ -127,11 +127,14 @@ public:
     void onStart() override;
 
 private:
-    bool obtainRecord();
+    void findParts();
+    void returnToCharacterCreation();
     void buildNewGame();
     void loadSetsOfGoalsAfterStartNewGame();
     void loadData();
+    bool hasTestMarker() const;
     void setModeTestData();
+    void postScore() const;
     void refreshWorld();
     void setPlayerPosition();
     void saveAllContacts();

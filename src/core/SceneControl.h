@@ -11,7 +11,6 @@ class Light;
 namespace game {
 
 class AdsManager;
-class AnalyticsManager;
 class BuildObject;
 class DailyGiftManager;
 class Human;
@@ -34,7 +33,6 @@ public:
 
     Ref<SoundManager> soundManager;
     Ref<AdsManager> adsManager;
-    Ref<AnalyticsManager> analyticsManager;
     Ref<GameUI> gameUI;
     Ref<SceneData> sceneData;
     Ref<LoadManager> loadManager;
@@ -54,6 +52,7 @@ public:
     Ref<GameObject> camera_minimap_game;
     Ref<GameObject> camera_boutique;
     Ref<GameObject> camera_beauty_salon;
+    Ref<GameObject> camera_dialog;
     Ref<GameObject> light_sun;
     Ref<GameObject> light_boutique;
     Ref<GameObject> light_beauty_salon;
@@ -70,7 +69,8 @@ public:
     Ref<GameObject> pointChoosedCar;
     Ref<GameObject> point_dialog_player;
     Ref<GameObject> point_dialog_human;
-    // Where the cars parked at the current building stand.
+    // Follows the player from door to door, and with it the spots for the cars parked at that building.
+    Ref<GameObject> pointParking;
     std::vector<Ref<GameObject>> list_carPoints;
 
     // The running action, or the row that opened a sub-list.
@@ -99,6 +99,8 @@ public:
     void movePlayerInThePlace(BuildObject& choosedPlace, float timeWay);
     // No action runs any more, and the clock is back at its resting speed.
     void clearAction();
+    // Cancels a running pastime of four hours or more, such as sleep.
+    void interruptLongAction();
     // With `perSecond`, one game minute of the needs and the status layers; then the need sliders.
     void updateIndicators(bool perSecond);
 

@@ -9,6 +9,7 @@ namespace game {
 class BuildObject;
 class Human;
 struct Company;
+struct structHumans;
 
 // The registry of what the loaded district offers; reach it with `sceneData()`. It knows the buildings and their
 // companies, the item and car models and the templates of people, and it makes the crowd, the contacts' people and a
@@ -25,9 +26,6 @@ public:
     Ref<GameObject> effect_coming;
     Ref<GameObject> effect_firework;
     Ref<GameObject> effect_trackingArrow;
-    Ref<GameObject> minimap_point_yellow;
-    Ref<GameObject> minimap_point_green;
-    Ref<GameObject> minimap_point_red;
     Ref<GameObject> minimap_point_target_1;
     Objects list_cars;
     Objects list_humansMaleObjects;
@@ -58,6 +56,8 @@ public:
     void generateHumans();
     // Restores every saved contact as a person, or files just `newContact`.
     void addContacts(Human* newContact = nullptr);
+    // The people in the contacts folder, in its order.
+    std::vector<Human*> contactPeople() const;
     // Removes the people who belonged to the record played before.
     void clearContacts();
 
@@ -74,6 +74,8 @@ public:
 private:
     void load_build_data(GameObject* districtObject);
     void load_cars();
+    void spawnPedestrian(const GameObject& walkPoints);
+    void restoreContact(const structHumans& saved);
 };
 
 } // namespace game

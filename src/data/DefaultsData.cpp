@@ -10,7 +10,7 @@ void reset() {
     gender = sex::male;
     skinId = headId = firstLaunchName = namePlayerID_del = "";
     firstLaunchValue = 0;
-    firstLaunchGame = gameLoaded = introMode = testModeGame = night = false;
+    firstLaunchGame = saveUnreadable = gameLoaded = introMode = testModeGame = night = false;
 
     testModeAds = Settings::flag("testModeAds", false);
     testModeVideo = Settings::flag("testModeVideo", false);

@@ -33,6 +33,8 @@ inline std::string firstLaunchName;
 inline int firstLaunchValue = 0;
 // A new game was begun during this run.
 inline bool firstLaunchGame = false;
+// A district could not start for want of a readable save, and the main menu has yet to say so.
+inline bool saveUnreadable = false;
 // No scene is being loaded.
 inline bool gameLoaded = false;
 inline bool introMode = false;

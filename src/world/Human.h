@@ -2,7 +2,7 @@
 
 #include "core/Hub.h"
 #include "data/Enums.h"
-#include "data/PlayerData.h"
+#include "data/People.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {
@@ -94,6 +94,8 @@ public:
     void onStart() override;
 
 private:
+    void forgetDateTime();
+
     // Where the person stood in the street before the conversation stage.
     Vec3 streetPosition_ = kZero;
     Vec3 streetScale_ = kOne;

@@ -1,0 +1,161 @@
+#include "core/MyPlayer.h"
+
+#include "core/GameUI.h"
+#include "core/LoadManager.h"
+#include "core/LocationManager.h"
+#include "core/SceneControl.h"
+#include "core/SceneData.h"
+#include "data/DataGame.h"
+#include "data/DefaultsData.h"
+#include "data/GlobalFunctions.h"
+#include "data/Records.h"
+#include "data/SaveController.h"
+#include "panels/Panel_BuildActions.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Preferences.h"
+#include "services/RatingManager.h"
+#include "world/BuildObject.h"
+#include "world/CameraController.h"
+#include "world/Human.h"
+
+namespace game {
+namespace {
+
+constexpr float kHealthToLeaveHospital = 99;
+// The stages lie beyond this x, and nothing lies below this height.
+constexpr float kEdgeOfTheCity = 2500;
+constexpr float kBelowTheCity = -5;
+
+bool inTheCity(Vec3 position) {
+    return position.x < kEdgeOfTheCity && position.y > kBelowTheCity && lengthSquared(position) >= 1e-10f;
+}
+
+} // namespace
+
+void MyPlayer::onStart() {
+    findParts();
+    hub().camera_main->get<CameraController>()->follow(object());
+    DataGame::loadData();
+    sceneData().load_data_scene();
+    sceneData().clearContacts();
+
+    if (DefaultsData::firstLaunchValue == 1)
+        buildNewGame();
+    else
+        loadData();
+    if (!player_data)
+        return returnToCharacterCreation();
+    setModeTestData();
+    if (player_data->currentDistrictID.empty())
+        player_data->currentDistrictID = LoadManager::kFirstDistrictScene;
+    if (!isInside(typeBuilds::hospital))
+        player_data->currentBuild = nullptr;
+
+    refreshWorld();
+    setPlayerPosition();
+    updateVisualFatness();
+    addClothes();
+    if (DefaultsData::introMode)
+        mode_visible = modeVisiblePlayer::insideInABuilding;
+    if (!current_buildObject)
+        updateVisiblePlayer();
+    GlobalFunctions::disableShadows(object());
+}
+
+void MyPlayer::findParts() {
+    bag = object().findDescendant("Bag");
+    camera = object().findDescendant("Camera");
+    footstepEffect1 = object().findDescendant("Footstep1");
+    footstepEffect2 = object().findDescendant("Footstep2");
+    mobile_object = sceneData().mobile_object->copy(object().findDescendant("Fingers.R"));
+    camera->setActive(false);
+    mobile_object->setActive(false);
+    showFootsteps(false);
+}
+
+void MyPlayer::returnToCharacterCreation() {
+    DefaultsData::saveUnreadable = true;
+    object().destroy();
+    gameUI().panel_Loading->setActive(true);
+    hub().loadManager->loadScene(LoadManager::kMenuScene);
+}
+
+void MyPlayer::refreshWorld() {
+    SceneControl& control = hub();
+    GameUI& ui = gameUI();
+    // The hub outlives the game that was played before this one.
+    control.clearAction();
+    control.type_place = TypePlace::main;
+
+    ui.firstFillUI();
+    sceneData().generateHumans();
+    control.update_visible_place();
+    control.checkLightInCity();
+    ui.updateTime();
+    ui.updateInfo();
+    control.updateIndicators(false);
+    ui.updateActions();
+    ui.updateBalance();
+    sceneData().addContacts();
+    control.ratingManager->DownloadScores();
+    ui.updateVisibleUI();
+    ui.openPanelActualTasks();
+}
+
+void MyPlayer::setPlayerPosition() {
+    const PlayerData& player = *player_data;
+    BuildObject* hospital = sceneData().hospital;
+    if (hospital && isInside(typeBuilds::hospital) && player.health < kHealthToLeaveHospital) {
+        Panel_BuildActions& door = *gameUI().panel_BuildActions->get<Panel_BuildActions>();
+        door.build_obj = hospital;
+        setPosition(hospital->effect_open_pos);
+        return door.action_visitPlace(false, false);
+    }
+
+    const Vec3 saved{player.currentLocation_pos_x, player.currentLocation_pos_y, player.currentLocation_pos_z};
+    const bool usable = player.currentDistrictID == Scenes::activeName() && inTheCity(saved);
+    setPosition(usable ? saved : hub().locationManager->point_Start->position());
+}
+
+void MyPlayer::loadData() {
+    if (const auto saved = SaveController::loadMyPlayer())
+        player_data = saved->player_data;
+}
+
+void MyPlayer::saveData(bool backup_data) {
+    if (!player_data)
+        return;
+    savePositionHero();
+    Preferences::setInt("District", player_data->numberDistrict);
+    Preferences::save();
+    saveAllContacts();
+    SaveController::saveMyPlayer(object(), backup_data);
+}
+
+void MyPlayer::savePositionHero() {
+    const bool onStage = isInside(typeBuilds::butik) || isInside(typeBuilds::barbershop);
+    if (hub().modeGameScene != ModeGameScene::game || onStage)
+        return;
+    const Vec3 position = object().position();
+    player_data->currentLocation_pos_x = position.x;
+    player_data->currentLocation_pos_y = position.y;
+    player_data->currentLocation_pos_z = position.z;
+}
+
+void MyPlayer::saveAllContacts() {
+    for (const Human* person : sceneData().contactPeople())
+        save_Contacts(*person);
+    // A contact on the conversation stage is away from the folder.
+    if (const Human* talker = hub().choosedHuman; talker && player_data->contacts.contains(talker->id))
+        save_Contacts(*talker);
+}
+
+void MyPlayer::save_Contacts(const Human& human) {
+    player_data->contacts.insert_or_assign(human.id, static_cast<const structHumans&>(human));
+}
+
+void MyPlayer::load_Contacts(Human& target, const structHumans& saved) {
+    static_cast<structHumans&>(target) = saved;
+}
+
+} // namespace game

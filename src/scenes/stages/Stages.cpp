@@ -1,0 +1,50 @@
+#include "scenes/stages/Stages.h"
+
+#include "core/SceneControl.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+
+namespace game {
+namespace {
+
+constexpr float kFirstStageX = 3000;
+constexpr float kStageSpacing = 200;
+// Less than the spacing, so that no stage shows in another's picture.
+constexpr float kStageDepth = 80;
+
+} // namespace
+
+void addStages(SceneControl& hub) {
+    GameObject& row = hub.object().addChild("Stages");
+    const auto next = [&row](std::string name) -> GameObject& {
+        const float x = kFirstStageX + kStageSpacing * float(row.childCount());
+        GameObject& stage = row.addChild(std::move(name));
+        stage.setPosition(kRight * x);
+        return stage;
+    };
+    addBoutiqueStage(next("BoutiqueStage"), hub);
+    addSalonStage(next("SalonStage"), hub);
+    addDealershipStage(next("DealershipStage"), hub);
+    addConversationStage(next("ConversationStage"), hub);
+    addParkingSpots(hub);
+}
+
+GameObject& addStageCamera(GameObject& stage, std::string name, const StageShot& shot) {
+    GameObject& object = stage.addChild(std::move(name));
+    object.setLocalPosition(shot.eye);
+    object.setLocalRotation(lookRotation(shot.target - shot.eye));
+    Camera& camera = object.add<Camera>();
+    camera.order = 1;
+    camera.lens = {.fieldOfView = shot.fieldOfView, .farPlane = kStageDepth, .shift = shot.shift};
+    camera.background = shot.background;
+    return object;
+}
+
+GameObject& addStageLight(GameObject& stage, std::string name) {
+    GameObject& object = stage.addChild(std::move(name));
+    object.setLocalEuler({35, 200, 0});
+    object.add<Light>(LightType::directional).color = Color::hex(0x857658);
+    return object;
+}
+
+} // namespace game

@@ -1,0 +1,79 @@
+#include "scenes/startup/Views.h"
+
+#include "core/DayNightCycle.h"
+#include "core/SceneControl.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "scenes/district/CityView.h"
+#include "scenes/effects/Daylight.h"
+#include "world/CameraController.h"
+// PENDING #include "world/DisableSubCamShadows.h"
+#include "world/Minimap.h"
+
+namespace game {
+namespace {
+
+// The navigator puts the map cameras at this local position; their parent is placed so that it is above the town.
+constexpr Vec3 kMapCameraPlace{-500, -400, 150};
+constexpr float kMapCameraHeight = 150;
+constexpr float kTownMapReach = 140;
+constexpr int kTownMapPixels = 768;
+constexpr float kMinimapReach = 70;
+constexpr int kMinimapPixels = 256;
+constexpr Color kMapBackground = Color::hex(0x1B2438);
+
+GameObject& addMainCamera(GameObject& parent) {
+    GameObject& object = parent.addChild("MainCamera");
+    object.setLocalEuler(CityView::kCameraEuler);
+    object.add<Camera>().lens = {
+        .fieldOfView = CityView::kFieldOfView, .nearPlane = CityView::kNearClip, .farPlane = CityView::kFarClip};
+    object.add<CameraController>().offset = CityView::kCameraOffset;
+    // PENDING     object.add<DisableSubCamShadows>();
+    return object;
+}
+
+GameObject& addMapCamera(GameObject& parent, std::string name, float reach, int pixels) {
+    GameObject& object = parent.addChild(std::move(name));
+    object.setLocalPosition(kMapCameraPlace);
+    object.setLocalEuler({90, 0, 0});
+    Camera& camera = object.add<Camera>();
+    camera.lens = {.orthographic = true, .orthographicSize = reach};
+    camera.layers = kMapLayer;
+    camera.background = kMapBackground;
+    camera.target = std::make_shared<RenderTexture>(pixels, pixels);
+    return object;
+}
+
+// It reaches nothing in the world: a model view reads its intensity.
+Light& addListLight(GameObject& parent, std::string name) {
+    Light& light = parent.addChild(std::move(name)).add<Light>();
+    light.range = 0;
+    return light;
+}
+
+} // namespace
+
+void addCameras(SceneControl& hub) {
+    hub.camera_main = addMainCamera(hub.object());
+
+    GameObject& maps = hub.object().addChild("MapCameras");
+    maps.setPosition(CityView::kMapCentre + kUp * kMapCameraHeight - kMapCameraPlace);
+    hub.camera_minimap_navigation = addMapCamera(maps, "NavigatorCamera", kTownMapReach, kTownMapPixels);
+    hub.camera_minimap_game = addMapCamera(maps, "MinimapCamera", kMinimapReach, kMinimapPixels);
+    hub.camera_minimap_game->add<Minimap>().followForPlayer = true;
+}
+
+void addLights(SceneControl& hub) {
+    GameObject& root = hub.object();
+    hub.light_sun = root.addChild("Sun");
+    hub.light_items_UI_1 = addListLight(root, "ListLight_1");
+    hub.light_items_UI_2 = addListLight(root, "ListLight_2");
+
+    DayNightCycle& cycle = root.addChild("DayNightCycle").add<DayNightCycle>();
+    cycle.sun = Daylight::addSun(*hub.light_sun);
+    cycle.sunColor = Daylight::sunColor();
+    cycle.skyColor = Daylight::skyColor();
+    cycle.equatorColor = Daylight::equatorColor();
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "data/Prelude.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+// Turns the way a character moves into one of its animations, with drunk and female variants. It sits on the avatar and
+// on every person of the city.
+class AnimationController final : public Component {
+public:
+    // From this intoxication on, a character staggers.
+    static constexpr float kDrunk = 50;
+
+    // With a `resetTime`, the animation holds for that many seconds and then gives way to idling.
+    void setAnimation(std::string_view id, float resetTime = 0, float speed = 1);
+    void resetAnim();
+
+    // `coef` scales the pace of a woman's walk.
+    void setAnimPlayer(ModeUnit mode_unit, float coef = 1);
+    void setAnimHuman(ModeUnit mode_unit, float coef = 1);
+
+private:
+    struct Walker;
+
+    void playLocomotion(ModeUnit mode_unit, const Walker& walker);
+
+    bool anim_active = false;
+};
+
+} // namespace game
