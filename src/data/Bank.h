@@ -59,6 +59,7 @@ private:
     void autoUpdateSummUnderPercents(MyPlayer& mainHeroData);
     void autoUpdateSummCredit(MyPlayer& mainHeroData);
     void takeWeeklyPayment(MyPlayer& mainHeroData);
+    void closeLoan();
 };
 
 } // namespace game

@@ -43,6 +43,8 @@ struct Company {
     // By level, from 1.
     OrderedMap<int, CompanyUpgrade> dict_upgrades;
 
+    // Sets the price, and the daily profit that goes with it.
+    void setPrice(double value);
     // Makes the levels, none of them bought, unless the company has them already.
     void loadUpgrades();
     // Works out profit, tax and extra points from the bought levels.

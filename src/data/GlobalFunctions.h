@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "platform/ui/Sprite.h"
 
 // Small helpers for texts, ids, points and scene objects that the whole game shares.
 namespace game::GlobalFunctions {
@@ -19,6 +20,8 @@ std::string getTimeText(float minutes);
 std::string getDayWeekText(int dayWeek);
 // The translated name of a points key or of "money".
 std::string getNameFromID(std::string_view key);
+// Its picture; an empty one for any other key.
+Sprite getIconPoints(std::string_view key);
 
 // The prefix, "_" and twelve digits.
 std::string getRandomID(std::string_view prefix);

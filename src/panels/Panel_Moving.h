@@ -10,6 +10,7 @@ public:
     void choose_district(int /*numberDistrict*/) {}
     void fill(int /*numberDistrict*/) {}
     void selectionAction(int /*type*/) {}
+    void updateInfoCar() {}
 
     int selectionType = 0;
 };

@@ -8,6 +8,7 @@ namespace game {
 class Panel_PlayerMenu : public Panel {
 public:
     void fill() {}
+    void updateParametrs() {}
 };
 
 } // namespace game

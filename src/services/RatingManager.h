@@ -26,6 +26,7 @@ public:
     void OrganizeInfo(std::string_view rawData);
 
 private:
+    bool canRequest(const std::string& code) const;
     Routine DatabaseUploadDelete();
     Routine DatabaseUpload();
     // Fetches the path below the base address, and hands over the reply unless the request fails.

@@ -1,0 +1,48 @@
+#include "data/Job.h"
+
+#include "data/GlobalFunctions.h"
+#include "data/PlayerData.h"
+
+namespace game {
+namespace {
+
+constexpr float kMinutesPerHour = 60;
+constexpr float kMinutesPerDay = 1440;
+
+} // namespace
+
+double Job::getProfit(const PlayerData& playerData) const {
+    return roundHalfEven(profitDay * coefProfitWork * (1 + playerData.points_intellect / 100.0));
+}
+
+bool Job::checkHoliday(int& rotaPosition, int dayWeek, bool nightGraph) const {
+    // Day shifts of five and two rest at the weekend. Counting back from Monday, Sunday is 0.
+    if (!nightGraph && workDays.work == 5 && workDays.rest == 2)
+        return dayWeek == 6 || dayWeek == 7 || dayWeek == 0;
+    if (rotaPosition > workDays.work + workDays.rest) {
+        rotaPosition = 1;
+        return false;
+    }
+    return rotaPosition > workDays.work;
+}
+
+std::string Job::setLateToWorkToday(bool clean, float timeValue) {
+    if (clean) {
+        if (lateToWorkToday != answer::no)
+            ++lateToWorkCount;
+        lateToWorkToday = answer::none;
+        finishWorkToday = true;
+        return "";
+    }
+
+    const bool beforeTheEnd = timeValue < static_cast<float>(workTimes.end) * kMinutesPerHour ||
+                              (workTimes.endsAfterMidnight() && timeValue <= kMinutesPerDay);
+    if (lateToWorkToday != answer::none || !beforeTheEnd)
+        return "";
+    const bool late = timeValue > static_cast<float>(workTimes.start) * kMinutesPerHour;
+    lateToWorkToday = late ? answer::yes : answer::no;
+    finishWorkToday = false;
+    return late ? GlobalFunctions::locText("You're late for work...") : "";
+}
+
+} // namespace game

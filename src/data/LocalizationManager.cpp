@@ -1,0 +1,50 @@
+#include "data/LocalizationManager.h"
+
+#include "platform/storage/Files.h"
+#include "platform/storage/LanguageFile.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/System.h"
+
+namespace game {
+namespace {
+
+constexpr char kRussian[] = "ru_RU";
+constexpr char kEnglish[] = "en_US";
+
+bool readsRussian(Language language) {
+    return language == Language::russian || language == Language::ukrainian || language == Language::belarusian;
+}
+
+} // namespace
+
+void LocalizationManager::setLanguage() {
+    currentLanguage = readsRussian(System::language()) ? kRussian : kEnglish;
+    Preferences::setString("Language", currentLanguage);
+    Preferences::save();
+    LoadLocalizedText(currentLanguage);
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& code) {
+    if (code != kRussian)
+        return;
+    try {
+        setTranslations(Files::read(Files::assetPath(format("Languages/{}.json", code))));
+    } catch (const FileError& error) {
+        logError(format("The language {} was not loaded: {}", code, error.what()));
+    }
+}
+
+void LocalizationManager::setTranslations(std::string_view json) {
+    const std::vector<LocalizationItem> items = parseLanguageFile(json);
+    localizedText_.clear();
+    for (const auto& [key, value] : items)
+        localizedText_.try_emplace(key, value);
+}
+
+std::string LocalizationManager::locText(std::string_view text) const {
+    std::string key(text);
+    const auto found = key.empty() ? localizedText_.end() : localizedText_.find(key);
+    return found == localizedText_.end() ? key : found->second;
+}
+
+} // namespace game
