@@ -6,5 +6,7 @@
 namespace sheets {
 
 void addModels(Sheet& sheet);
+void addEffects(Sheet& sheet);
+void addFog(Sheet& sheet);
 
 } // namespace sheets

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace platform {
+class Engine;
 class GameObject;
 class Renderer;
 } // namespace platform
@@ -33,9 +34,11 @@ struct Options {
 // A grid of labelled pictures. Each is taken as it is added, so one object may be posed again and again.
 class Sheet {
 public:
-    Sheet(platform::Renderer& renderer, Options options) : renderer_(renderer), options_(std::move(options)) {}
+    Sheet(platform::Engine& engine, platform::Renderer& renderer, Options options)
+        : engine_(engine), renderer_(renderer), options_(std::move(options)) {}
 
     const Options& options() const { return options_; }
+    platform::Engine& engine() const { return engine_; }
     platform::Renderer& renderer() const { return renderer_; }
 
     // A cell for each of the options' turns. `frame` is the box to show, in the object's own space, if not all of it.
@@ -51,6 +54,7 @@ private:
         platform::Texture label;
     };
 
+    platform::Engine& engine_;
     platform::Renderer& renderer_;
     Options options_;
     std::vector<Cell> cells_;

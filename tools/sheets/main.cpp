@@ -22,6 +22,8 @@ struct Kind {
 
 // clang-format off
 constexpr Kind kKinds[]{
+    {"effects", sheets::addEffects, "The visual effects, or those named, at three moments each"},
+    {"fog", sheets::addFog, "The fog of war around a walker in a row of rooms"},
     {"models", sheets::addModels, "Models by name, file or folder, each with its count of triangles"},
 };
 // clang-format on
@@ -45,10 +47,10 @@ ModelArguments readArguments(const std::string& text) {
 }
 
 void draw(const Kind& kind, const sheets::Options& options, const std::string& path) {
-    Window window({.title = "Sheets", .offScreen = true});
+    Window window({.title = "Sheets", .width = options.cellWidth, .height = options.cellHeight, .offScreen = true});
     Renderer renderer(window);
-    const Engine engine({.dataFolder = std::filesystem::temp_directory_path() / "vessandrix-sheets"});
-    sheets::Sheet sheet(renderer, options);
+    Engine engine({.dataFolder = std::filesystem::temp_directory_path() / "vessandrix-sheets"});
+    sheets::Sheet sheet(engine, renderer, options);
     kind.add(sheet);
     sheet.save(path);
 }

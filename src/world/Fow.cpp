@@ -1,0 +1,120 @@
+#include "world/Fow.h"
+
+#include "platform/render/Projector.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+using FOV::fov;
+using enum FOV::fov_direction_type;
+
+constexpr float kCellsPerUnit = 2;
+constexpr double kLongestPauseSeconds = 0.5;
+constexpr std::uint8_t kClear = 255;
+constexpr Color32 kNeverSeen{0, 0, 0, 255};
+
+// clang-format off
+constexpr std::pair<Vec2, FOV::fov_direction_type> kHeadings[] = {
+    {{ 0, -1}, FOV_NORTH},
+    {{ 1,  0}, FOV_EAST},
+    {{-1,  0}, FOV_WEST},
+    {{ 0,  1}, FOV_SOUTH},
+    {{ 1, -1}, FOV_NORTHEAST},
+    {{ 1,  1}, FOV_SOUTHEAST},
+    {{-1,  1}, FOV_SOUTHWEST},
+    {{-1, -1}, FOV_NORTHWEST},
+};
+// clang-format on
+
+// The first of the nearest; so north for an axis that points straight up or down.
+FOV::fov_direction_type headingOf(Vec3 forward) {
+    constexpr float kNoLength = 1e-10f;
+    const Vec2 level(forward.x, forward.z);
+    if (lengthSquared(level) < kNoLength)
+        return FOV_NORTH;
+    const auto nearness = [level](const auto& heading) { return glm::dot(level, glm::normalize(heading.first)); };
+    return std::ranges::max_element(kHeadings, {}, nearness)->second;
+}
+
+} // namespace
+
+void Fow::InitMap(int width, int height, std::span<const std::uint8_t> MaskBuffer) {
+    m_BlockMap = FOV::map(width, height);
+    for (int n = 0; n < width * height && n / 8 < std::ssize(MaskBuffer); ++n)
+        m_BlockMap.initBlock(n % width, n / width, MaskBuffer[n / 8] >> n % 8 & 1);
+    // A running overlay needs a mask of the new size.
+    if (m_Center)
+        StartFow(*m_Center);
+}
+
+void Fow::StartFow(GameObject& center) {
+    if (m_BlockMap.cells.empty())
+        throw std::logic_error("The fog of war has no grid: InitMap comes before StartFow");
+    m_Center = center;
+    m_Projector = object().get<Projector>();
+    if (!m_Projector)
+        return;
+    m_MaskTex = std::make_shared<Texture>(m_BlockMap.MAP_WIDTH, m_BlockMap.MAP_HEIGHT, kNeverSeen);
+    m_Projector->setEnabled(true);
+    m_Projector->_ShadowTex = m_MaskTex;
+}
+
+void Fow::EndFow() {
+    m_Center = nullptr;
+    if (!m_Projector)
+        return;
+    m_Projector->_ShadowTex = nullptr;
+    m_Projector->setEnabled(false);
+    m_MaskTex = nullptr;
+}
+
+void Fow::onStart() {
+    fov::fov_settings_init(fov_settings);
+    fov::fov_settings_set_opacity_test_function(fov_settings, opaque);
+    fov::fov_settings_set_apply_lighting_function(fov_settings, apply);
+}
+
+void Fow::onFixedUpdate() {
+    if (!m_Center || !m_Projector)
+        return;
+    const glm::ivec3 cell = glm::floor(m_Center->position() * kCellsPerUnit);
+    if (cell.x == m_OldgridX && cell.z == m_OldgridZ && Time::now() - m_LastUpdateTime <= kLongestPauseSeconds)
+        return;
+    m_OldgridX = cell.x;
+    m_OldgridZ = cell.z;
+    m_LastUpdateTime = Time::now();
+
+    scan();
+    paintMask();
+    m_Projector->_StartTime = float(Time::sinceSceneLoad());
+}
+
+void Fow::scan() {
+    if (!ViewBeam)
+        return fov::fov_circle(fov_settings, m_BlockMap, {}, m_OldgridX, m_OldgridZ, ViewRadius);
+    ViewBeamDirection = headingOf(m_Center->forward());
+    fov::fov_beam(fov_settings, m_BlockMap, {}, m_OldgridX, m_OldgridZ, ViewRadius, ViewBeamDirection, ViewBeamAngle);
+}
+
+// Red and blue hold this pass and green the one before, for the projector to blend from.
+void Fow::paintMask() {
+    std::vector<Color32> texels;
+    texels.reserve(m_BlockMap.cells.size());
+    for (int y = 0; y < m_BlockMap.MAP_HEIGHT; ++y) {
+        for (int x = 0; x < m_BlockMap.MAP_WIDTH; ++x) {
+            const std::uint8_t grey = m_BlockMap.isSeen(x, y)         ? kClear
+                                      : m_BlockMap.isRemembered(x, y) ? DarkFogGray
+                                                                      : 0;
+            const bool ownCell = x == m_OldgridX && y == m_OldgridZ;
+            texels.push_back(ownCell ? Color32{} : Color32{grey, m_MaskTex->pixel(x, y).r, grey});
+            m_BlockMap.setUnSeen(x, y);
+        }
+    }
+    m_MaskTex->setPixels(std::move(texels));
+}
+
+} // namespace game

@@ -1,0 +1,141 @@
+#include "support/RenderTest.h"
+
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kWhite;
+constexpr Color kRed = Color::hex(0xFF0000);
+constexpr Color kGreen = Color::hex(0x00FF00);
+
+bool isRed(Color32 color) {
+    return color.r > 80 && color.g < 20;
+}
+
+class WorldDrawing : public RenderTest {
+protected:
+    WorldDrawing() { addBox(kWhite, {0, -0.5f, 0}, {80, 1, 80}).isStatic = true; }
+
+    static Light& addSunFromTheWest() {
+        Light& sun = GameObject::create("Sun").add<Light>(LightType::directional);
+        sun.object().setLocalEuler({45, 90, 0});
+        return sun;
+    }
+};
+
+TEST_F(WorldDrawing, BatchesStaticRenderersAndFollowsTheirSwitches) {
+    renderer.drawFrame();
+    const gl::Statistics bare = renderer.statistics();
+    std::vector<MeshRenderer*> boxes;
+    for (const float x : {2, 4, 6, 8, 500}) {
+        boxes.push_back(&addBox(kRed, {x, 0.5f, 1}, kOne));
+        boxes.back()->isStatic = true;
+    }
+    EXPECT_TRUE(isRed(colorAt({4, 1, 1})));
+    EXPECT_LE(renderer.statistics().drawCalls, bare.drawCalls + 1);
+    EXPECT_EQ(renderer.statistics().triangles, bare.triangles + 4 * 12) << "the far box is culled";
+
+    boxes[1]->setEnabled(false);
+    EXPECT_FALSE(isRed(colorAt({4, 1, 1})));
+    EXPECT_TRUE(isRed(colorAt({6, 1, 1})));
+    boxes[1]->setEnabled(true);
+    EXPECT_TRUE(isRed(colorAt({4, 1, 1})));
+}
+
+TEST_F(WorldDrawing, ShadowsFollowWhatMovesAndTheSun) {
+    Light& sun = addSunFromTheWest();
+    const int lit = colorAt({3, 0, 0}).r;
+    addBox(kRed, {0, 2, 5}, {2, 4, 2}).isStatic = true;
+    GameObject& walker = addBox(kRed, {0, 2, 0}, {2, 4, 2}).object();
+    EXPECT_LT(colorAt({3, 0, 5}).r, lit - 50);
+    EXPECT_LT(colorAt({3, 0, 0}).r, lit - 50);
+
+    walker.setPosition({0, 2, -4});
+    EXPECT_EQ(colorAt({3, 0, 0}).r, lit) << "no shadow is left behind";
+    EXPECT_LT(colorAt({3, 0, -4}).r, lit - 50);
+
+    sun.object().setLocalEuler({45, -90, 0});
+    EXPECT_EQ(colorAt({3, 0, 5}).r, lit);
+    environment().shadowQuality = ShadowQuality::none;
+    EXPECT_EQ(colorAt({-3, 0, 5}).r, lit);
+}
+
+TEST_F(WorldDrawing, LampLightsAPoolWithinItsRange) {
+    const int dark = colorAt(kZero).r;
+    Light& lamp = GameObject::create("Lamp").add<Light>();
+    lamp.object().setPosition({0, 2, 0});
+    EXPECT_GT(colorAt(kZero).r, dark + 50);
+    EXPECT_EQ(colorAt({11, 0, 0}).r, dark);
+    lamp.range = 0;
+    EXPECT_EQ(colorAt(kZero).r, dark);
+}
+
+TEST_F(WorldDrawing, CutsAwayOnlyWhatHidesTheFocus) {
+    camera.focus = addBox(kRed, {0, 1, 0}, {1, 2, 1}).object();
+    for (const float z : {-4, 3}) {
+        MeshRenderer& wall = addBox(kGreen, {0, 4, z}, {30, 8, 1});
+        wall.isStatic = wall.fadesWhenInTheWay = true;
+    }
+    engine.run(1);
+    EXPECT_TRUE(isRed(colorAt({0, 1, 0})));
+    EXPECT_EQ(colorAt({9, 4, -4.5f}).r, 0) << "the rest of the near wall stands";
+    EXPECT_EQ(colorAt({0, 1, 2.5f}).b, 0) << "so does the wall behind";
+
+    camera.focus = nullptr;
+    EXPECT_FALSE(isRed(colorAt({0, 1, 0})));
+}
+
+TEST_F(WorldDrawing, CamerasKeepToTheirLayersAndOutOfTheInterface) {
+    addBox(kRed, {-4, 1, 0}, kOne).layer = kMapLayer;
+    GameObject& canvas = GameObject::create("Canvas");
+    canvas.add<Canvas>();
+    addBox(kRed, {4, 1, 0}, kOne, &canvas);
+    EXPECT_FALSE(isRed(colorAt({-4, 1, 0})));
+    EXPECT_FALSE(isRed(colorAt({4, 1, 0})));
+
+    Camera& upper = *camera.object().copy().get<Camera>();
+    upper.layers = kAllLayers;
+    upper.order = 1;
+    EXPECT_TRUE(isRed(colorAt({-4, 1, 0})));
+    upper.target = std::make_shared<RenderTexture>();
+    EXPECT_FALSE(isRed(colorAt({-4, 1, 0})));
+}
+
+TEST_F(RenderTest, PhotographsAModelOnAClearBackground) {
+    GameObject& model = GameObject::createTemplate("Model");
+    MeshRenderer& top = addBox(kRed, {0, 1, 0}, {-1, 1, 1}, &model);
+    addBox(kGreen, {0, -1, 0}, kOne, &model);
+    const View view = View::framing(drawnBounds(model), kNoRotation, 1);
+    const Texture picture = renderer.photograph(model, Mat4(1), view, 60, 60);
+    EXPECT_TRUE(isRed(picture.pixel(30, 10)));
+    EXPECT_GT(picture.pixel(30, 50).g, 80);
+    EXPECT_EQ(picture.pixel(2, 30).a, 0);
+
+    const std::size_t before = Renderer::appearance(model);
+    top.material.tint = kGreen;
+    EXPECT_NE(Renderer::appearance(model), before);
+}
+
+using Particles = EngineTest;
+
+TEST_F(Particles, BurstEndsAndRestartsWhileALoopKeepsItsNumber) {
+    ParticleSystem& burst = GameObject::create("Burst").add<ParticleSystem>(std::vector<Emitter>{{.count = 7}});
+    ParticleSystem& loop = GameObject::create("Loop").add<ParticleSystem>(
+        std::vector<Emitter>{{.count = 10, .duration = 1, .loop = true}});
+    engine.run(0.5);
+    EXPECT_EQ(burst.particles().size(), 7u);
+    engine.run(30.05);
+    EXPECT_TRUE(burst.particles().empty());
+    EXPECT_EQ(loop.particles().size(), 10u);
+
+    burst.play();
+    loop.stop();
+    EXPECT_EQ(burst.particles().size(), 7u);
+    EXPECT_TRUE(loop.particles().empty());
+}
+
+} // namespace
+} // namespace platform
