@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/Prelude.h"
+#include "core/Hub.h"
+#include "core/RowList.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -17,13 +18,10 @@ namespace game {
 
 class DataUI;
 class Human;
-class MyPlayer;
 class Panel_Courses;
 class Panel_Dialog;
-class SceneControl;
 struct ActionMyPlayer;
 struct Build;
-struct PlayerData;
 
 // What is said in the message box `delay` seconds after a conversation has closed.
 struct ClosingMessage {
@@ -54,7 +52,6 @@ public:
     static constexpr Vec3 kApplicationShown{-580, 283.8f, -80};
     static constexpr Vec3 kApplicationGone{150, 283.8f, -80};
 
-    void onCreate() override;
     void onStart() override;
     void onLateUpdate() override;
 
@@ -87,10 +84,18 @@ public:
     void close_minimap();
     void exitInMainMenu();
     void close_panel(GameObject& panel_);
+
+    // The place that the player is in (GameUI_place.cpp).
     void close_lowerPanel(GameObject& panel_object);
     void showPanelPlace();
     void actionPlace(const std::string& id);
     void setTypePlace();
+    // Selects a building tab and marks it, without rebuilding the list.
+    void showTab(int tab);
+    // Hides the in-building bar and every screen that belongs to a place.
+    void closePlace();
+    // Puts the avatar back in the street, as if it had just walked up to the door that it stands at.
+    void leaveBuilding();
 
     // The phone (GameUI_phone.cpp).
     void open_panel_mobile(bool close);
@@ -111,14 +116,13 @@ public:
     void start_dialog_timer();
     void finishDialogUI(const ClosingMessage& values_extra, bool updateActions_);
 
-    Ref<SceneControl> sceneControl;
     Ref<Canvas> canvasScaler;
     Ref<DataUI> dataUI;
     Ref<Panel_Dialog> panel_dialog;
     Ref<Panel_Courses> panel_Courses_data;
 
     Object panel_Canvas, Panel_LowerButtons, Panel_Player, Panel_Head, panel_LeftGroup, panel_ExtraButtons;
-    Object panel_BuildActions, panel_ItemActions, panel_GroupPlaceButtons, panel_Actions, contentActions;
+    Object panel_BuildActions, panel_ItemActions, panel_GroupPlaceButtons, panel_Actions;
     Object panel_Store, panel_CarRealership, panel_Butik, panel_Barbershop, panel_HomeGoods, panel_CompanyManagement;
     Object Panel_MobileMenu, panel_Recipes, panel_SearchJob, panel_Shedule, panel_Rating, panel_Bank, panel_BookStore;
     Object panel_ProfitExpenses, panel_Courses, panel_Contacts, panel_SetsOfGoals, panel_DailyGift;
@@ -140,6 +144,9 @@ public:
     Ref<ScreenRect> tr_mobilePanel;
     Ref<Image> background_mobileMenu;
 
+    RowList contentActions;
+    // Set by the scene: gives a filled row the look that suits its action.
+    std::function<void(GameObject& row, const std::shared_ptr<ActionMyPlayer>& action)> styleActionRow;
     // The place's actions as the last rebuild got them; each row holds a copy of its own.
     Actions actions;
     int typePlacePanel = kTabActions;
@@ -151,17 +158,8 @@ public:
     float time_value_dialog_end = 0;
 
 private:
-    bool hasAvatar() const;
-    MyPlayer& avatar() const;
-    PlayerData& player() const;
-    void playClick() const;
-    void playSwipe() const;
     // The hero's own remark, translated.
-    void remark(const std::string& text) const;
-
-    void hidePlaceScreens();
-    void showTab(int tab);
-    void leaveBuilding();
+    static void remark(const std::string& text);
 
     void slideMenu();
     void slideApplication();
@@ -169,15 +167,14 @@ private:
     void putApplicationAway();
     void startPhoneCall(Human& person);
 
-    bool atWorkToday() const;
-    bool beginWorkDay();
+    void hideShops();
+    // The player's own record of the home in which this dish would be cooked; null for any other action.
+    static std::shared_ptr<Build> kitchenFor(const ActionMyPlayer& action);
+    bool listsActions() const;
+    bool beginWork();
     void addActionRow(const ActionMyPlayer& action, int number);
     void clickAction(const std::shared_ptr<ActionMyPlayer>& action, GameObject& row);
     const char* refusalOf(const ActionMyPlayer& action) const;
-    bool consume(const ActionMyPlayer& action);
-    void startTimedAction(const ActionMyPlayer& action);
-    void settleBet(double stake);
-    void endDate();
     void stopAction();
 
     // Works out the chosen person's reply to an option and shows it.

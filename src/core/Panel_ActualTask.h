@@ -22,8 +22,7 @@ public:
 
 private:
     void fill_task(int number, bool completed, const std::string& text_task, const std::string& value_task);
-    std::string tomorrowsShift() const;
-    void showGoals(const SetOfGoals& goals);
+    void showRewards(const SetOfGoals& goals) const;
 
     double nextTime = 0;
 };

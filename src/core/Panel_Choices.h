@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Panel.h"
+#include "data/Enums.h"
 
 namespace game {
-
-enum class TypeBranch;
 
 // Where the tutorial lets the player choose which way the story goes. The caller shows the panel, then fills it.
 class Panel_Choices : public Panel {

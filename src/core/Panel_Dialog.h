@@ -12,6 +12,8 @@ public:
     // Queues a message, already translated. The title "Info" stands for the player's name. A text that a queued one
     // contains is dropped.
     void updateTextInfo(const std::string& text_, const std::string& title_);
+    // Queues a line of the tutorial: it sets `modeTutorial`, and `dialogTimer` until the line has closed itself.
+    void showTutorialLine(const std::string& text, const std::string& title);
     // A close in the middle of a message ends that message; the rest of the queue follows.
     void closePanel(bool hideTutorail);
     // Hides the box and forgets every message.
@@ -32,14 +34,13 @@ private:
         bool closesItself = false;
     };
 
+    void enqueue(Message message);
     void showTextInfo();
     void timerPrintEffect();
     void finishMessage();
     void checkAndShowNextText();
     void hideTutorial(bool hideTutorail);
     void dialogAction();
-    void endConversation(Human& person);
-    void continueConversation(Human& person);
 
     // Every message since the box was last idle, the current one included.
     std::vector<Message> list_textInfo;

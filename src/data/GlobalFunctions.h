@@ -11,6 +11,9 @@ std::string locText(std::string_view text);
 
 // The text within rich-text tags. A size of 0 and an empty colour each leave their tag out.
 std::string getFormattedString(std::string_view text, float size, std::string_view color);
+inline std::string colored(std::string_view text, std::string_view color) {
+    return getFormattedString(text, 0, color);
+}
 // The six-digit code of "white", "black", "gray", "blue", "red", "orange", "green", "yellow" or "purple". Any other
 // text is taken to be a code already.
 std::string getCodeColor(std::string_view name);

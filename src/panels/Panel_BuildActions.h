@@ -47,7 +47,8 @@ private:
     void goInside();
     void openPlace();
     void openActionBar(bool work);
-    void openFittingRoom(GameObject& room, GameObject& point);
+    void openFittingRoom(GameObject& point);
+    void leaveFittingRoom() const;
 };
 
 } // namespace game

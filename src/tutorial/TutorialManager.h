@@ -15,6 +15,7 @@ public:
     void startTutorial() {}
     void showTutorial(std::shared_ptr<Task>, bool) {}
     void checkTutorial() {}
+    void showTutorial_Action() {}
     void editDarkEffect(const Task&, bool) {}
     std::shared_ptr<Task> getTask(int number) const { return findRow(dict_tasks, number); }
 };

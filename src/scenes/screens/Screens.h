@@ -8,7 +8,8 @@ namespace game {
 
 class SceneControl;
 
-// Phone applications. The object is the application's window, as large as the screen allows, and slides.
+// Phone applications. The object is the application's window: a padded panel, laid out as a column, at least 936 by
+// 616 units. It slides, and its close button calls `GameUI::closeMobilePanelExtra`.
 void buildJobScreen(GameObject& screen, SceneControl& hub);
 void buildTimetableScreen(GameObject& screen, SceneControl& hub);
 void buildBankScreen(GameObject& screen, SceneControl& hub);
@@ -33,12 +34,13 @@ void buildPeopleScreen(GameObject& screen, SceneControl& hub);
 void buildConversationScreen(GameObject& screen, SceneControl& hub);
 void buildAdOfferScreen(GameObject& screen, SceneControl& hub);
 
-// Sections of the door card. The object is a column as wide as the card, and as high as what is put in it.
+// Sections of the door card. The object is a column 284 units wide, and as high as what is put in it.
 void buildBoutiqueScreen(GameObject& screen, SceneControl& hub);
 void buildSalonScreen(GameObject& screen, SceneControl& hub);
 void buildOfferScreen(GameObject& screen, SceneControl& hub);
 
-// The object is a wide area on a panel that is already drawn: beside the door card, or on the bar's company tab.
+// The object is a column on a panel that is drawn already, and has a close button: beside the door card (564 by 440
+// units) or on the bar's company tab (1216 by 300).
 void buildCompanyScreen(GameObject& screen, SceneControl& hub);
 
 } // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Panel.h"
+
+namespace game {
+
+// PENDING
+class Panel_PauseMenu : public Panel {
+public:
+    void fill() {}
+};
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "core/SceneControl.h"
+#include "data/ActionMyPlayer.h"
+#include "data/Build.h"
+#include "data/PlayerData.h"
+#include "scenes/hud/HudParts.h"
+#include "scenes/kit/ShownWhile.h"
+
+namespace game::HudParts {
+namespace {
+
+constexpr float kInset = 8;
+constexpr float kBadgeRowHeight = 36;
+constexpr float kEmblemSize = 76;
+constexpr float kWideCard = 264;
+constexpr float kBackRowShare = 0.65f;
+
+// Stands in for the model of an action that has none.
+struct Emblem {
+    const char* icon;
+    Color color;
+};
+
+Emblem emblemOfPlace(typeBuilds type) {
+    // clang-format off
+    switch (type) {
+    case typeBuilds::hotel:    return {"hotel", Theme::kBlue};
+    case typeBuilds::theatre:  return {"theater", Theme::kPink};
+    case typeBuilds::iceRink:  return {"weather-snowy", Theme::kWhite};
+    case typeBuilds::museum:   return {"bank", Theme::kYellow};
+    case typeBuilds::aquaPark: return {"swim", Theme::kBlue};
+    default:                   return {"star", Theme::kGold};
+    }
+    // clang-format on
+}
+
+Emblem emblemOf(const ActionMyPlayer& action) {
+    const auto& place = playerData().currentBuild;
+    // clang-format off
+    switch (action.type) {
+    case typeActions::work:       return {"briefcase", Theme::kBlue};
+    case typeActions::quitMyJob:  return {"logout", Theme::kRed};
+    case typeActions::refuelCar:  return {"gas-station", Theme::kOrange};
+    case typeActions::putOnBlack: return {"coin", Theme::kWell};
+    case typeActions::putOnRed:   return {"coin", Theme::kRed};
+    case typeActions::back:       return {"exit-to-app", Theme::kRed};
+    default:                      return emblemOfPlace(place ? place->typeBuild : typeBuilds::none);
+    }
+    // clang-format on
+}
+
+// Leaves the card nothing but its picture.
+void styleBackRow(Widget card, bool hasModel) {
+    card.width(kBackRowShare * card.rect().size.x);
+    if (!hasModel)
+        return;
+    card.sprite({}).child("Glow").hidden();
+    card.child("NameAction").hidden();
+}
+
+void styleAnswer(Widget card) {
+    card.width(kWideCard).padding(Theme::kGap).child("LayerItem").hidden();
+    card.child("NameAction").lines(0).grow();
+}
+
+} // namespace
+
+void declareActionCard(Widget card) {
+    card.column(0).padding({kInset, kInset, kInset, kInset + kBadgeRowHeight});
+    card.addModelWell().addIcon({}, Theme::kWhite, kEmblemSize).named("Emblem").hidden();
+    card.addText("NameAction", Theme::kName).centered().lines(3);
+    card.addText("Layer_extraText", Theme::kSmall).color(Theme::kMuted).centered().lines(3);
+
+    Widget badges = card.addGroup("Group").fill(kInset);
+    Widget needs = badges.addColumn("Needs", 4).at(Anchor::topRight);
+    needs.addBadge("Layer_energy", "flash", Theme::kEnergy);
+    needs.addBadge("Layer_mood", "emoticon", Theme::kMood);
+    needs.addBadge("Layer_food", "silverware-fork", Theme::kFood);
+    Widget costs = badges.addRow("Costs", Theme::kSmallGap).at(Anchor::bottom);
+    costs.addBadge("Layer_time", "clock");
+    costs.addBadge("Layer_done", "book-open-variant");
+    costs.addBadge("Layer_price");
+    costs.addBadge("Layer_ads", "play-circle", Theme::kPurple).text("AD");
+
+    card.addIcon("cart-off", Theme::kRed).named("LayerUnavailable").at(Anchor::topLeft, Theme::kGap);
+    card.addSparkle();
+}
+
+void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& action) {
+    const Widget card(row);
+    showWhile(card.child("Focus"), [action] { return hub().selectedAction == action && hub().mode == modeGame::doAction; });
+    if (action->type == typeActions::answer) {
+        styleAnswer(card);
+        return;
+    }
+
+    const bool hasModel = card.child("PointItem").object().childCount() > 0;
+    if (!hasModel) {
+        const Emblem emblem = emblemOf(*action);
+        card.child("Emblem").sprite(Sprite::icon(emblem.icon, emblem.color)).object().setActive(true);
+    }
+    if (action->type == typeActions::back)
+        styleBackRow(card, hasModel);
+    // A dish cooked at home lists its ingredients.
+    if (action->type == typeActions::food)
+        card.width(kWideCard);
+}
+
+} // namespace game::HudParts

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/GameUI.h"
+#include "scenes/kit/Widget.h"
+
+namespace game {
+class SceneControl;
+}
+
+// The pieces that `buildHud` puts together. Each declares its objects and wires its share of the `GameUI`.
+namespace game::HudParts {
+
+// The row of needs and the clock along the top, and the column of goals down the left side. Windows leave both free.
+inline constexpr float kTopRowHeight = Theme::kTouchSize;
+inline constexpr float kGoalsWidth = 300;
+inline constexpr Insets kWindowMargin{Theme::kMargin + kGoalsWidth + Theme::kGap,
+                                      Theme::kMargin + kTopRowHeight + Theme::kGap, Theme::kMargin, Theme::kMargin};
+inline constexpr float kDoorCardWidth = 316;
+
+// A handler that clicks before it does the rest.
+Handler withClick(Handler handler);
+
+// A phone application, or the screen of a shop or the university, covers most of the view.
+bool windowIsOpen();
+bool inConversation();
+
+void addTopRow(Widget parent, GameUI& hud);
+void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub);
+void addStreetControls(Widget parent, GameUI& hud, SceneControl& hub);
+void addMinimap(Widget parent, GameUI& hud, SceneControl& hub);
+void addDoorCard(Widget parent, GameUI& hud, SceneControl& hub);
+void addPlaceBar(Widget parent, GameUI& hud, SceneControl& hub);
+void declareActionCard(Widget card);
+void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& action);
+void addApplications(Widget parent, GameUI& hud, SceneControl& hub);
+void addPhoneMenu(Widget parent, GameUI& hud);
+// The box stands at the foot of `view`, the part of the screen that shows the world, and moves up to the top of
+// `overlay` while a screen is open.
+void addMessageBox(Widget view, Widget overlay, GameUI& hud);
+void addPopups(Widget parent, GameUI& hud);
+
+} // namespace game::HudParts

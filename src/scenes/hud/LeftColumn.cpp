@@ -1,0 +1,91 @@
+#include "core/MyPlayer.h"
+#include "core/Panel_ActualTask.h"
+#include "core/SceneControl.h"
+#include "scenes/hud/HudParts.h"
+#include "scenes/kit/ShownWhile.h"
+#include "services/AdsManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace game::HudParts {
+namespace {
+
+// Leaves the joystick free.
+constexpr float kGoalsMaxHeight = 330;
+
+// The phone and the people list, for when the lower buttons are away.
+bool freeInsideAPlace() {
+    const GameUI& hud = gameUI();
+    return avatar().mode_visible != modeVisiblePlayer::none && hud.Panel_Head->activeSelf() && !inConversation() &&
+           !hud.tr_mobilePanel && !hud.panel_Moving->activeSelf() && !hud.panel_HomeGoods->activeSelf();
+}
+
+void addButtons(Widget parent, GameUI& hud, SceneControl& hub) {
+    Widget row = parent.addRow("LeftButtons", Theme::kSmallGap);
+    row.addIconButton("Button_Goals", "clipboard-check", Role::quiet, call(hud, &GameUI::action_openPanelActualTasks));
+    hub.tutorialManager->buttonTask =
+        row.addIconButton("buttonTask", "lightbulb", Role::yellow,
+                          withClick(call(*hub.tutorialManager, &TutorialManager::showTutorial_Action)))
+            .hidden();
+
+    Widget inside = showWhile(row.addRow("InsideButtons", Theme::kSmallGap), freeInsideAPlace);
+    inside.addIconButton("Button_HumansInside", "account-multiple", Role::neutral,
+                         call(hud, &GameUI::action_openPanelHumans));
+    inside.addIconButton("Button_MobileMenuInside", "cellphone-android", Role::accent,
+                         call(hud, &GameUI::open_panel_mobile, false));
+
+    Widget extras = row.addRow("panel_ExtraButtons");
+    hud.panel_ExtraButtons = extras;
+    Widget offers = showWhile(extras.addRow("Offers", Theme::kSmallGap), [] {
+        return !windowIsOpen() && !inConversation();
+    });
+    hud.button_FullIndicators =
+        offers.addIconButton("button_FullIndicators", "flash", Role::purple, call(hud, &GameUI::actions_FullIndicators));
+    showWhile(offers.addIconButton("Button_OffersAds", "cash-multiple", Role::confirm,
+                                   call(hud, &GameUI::action_openOffersAds)),
+              [] { return AdsManager::offers(TypeAds::getMoneyBonus); });
+}
+
+void addReward(Widget rewards, std::string name, std::string_view icon, Color color) {
+    rewards.addBadge(std::move(name), icon, Theme::kWhite).child("Text").named("Value").color(color);
+}
+
+void addGoals(Widget parent, GameUI& hud) {
+    Widget panel = parent.addGlassPanel("panel_ActualTasks").column(Theme::kSmallGap);
+    panel.padding({Theme::kPadding, Theme::kGap}).width(kGoalsWidth).maxHeight(kGoalsMaxHeight).hidden();
+    hud.panel_ActualTasks = panel;
+    auto& goals = panel.attach<Panel_ActualTask>();
+
+    panel.addLabel("List of goals", Theme::kHeading).lines(1);
+    panel.addGroup("button_closeGoals")
+        .at(Anchor::topRight)
+        .size(Theme::kTouchSize, Theme::kTouchSize)
+        .onClick(call(goals, &Panel_ActualTask::closePanel))
+        .addIcon("chevron-up", Theme::kMuted);
+
+    Widget body = panel.addScroller("GoalsBody").column(Theme::kSmallGap);
+    Widget rows = body.addColumn("contentTasks", Theme::kSmallGap);
+    goals.contentTasks = rows.object();
+    Widget row = rows.addRow("Goal", Theme::kSmallGap).align(Align::start).hidden();
+    row.addText("Name", Theme::kSmall).grow();
+    row.addText("Value", Theme::kSmall).textAlign(Align::end);
+    row.addIcon("check", Theme::kGreen, 22).named("Done");
+
+    Widget rewards = body.addRow("group_Rewards", Theme::kSmallGap);
+    goals.group_Rewards = rewards;
+    addReward(rewards, "Reward_Money", {}, Theme::kGreen);
+    for (const char* name : {"Reward_Points_1", "Reward_Points_2", "Reward_Points_3"})
+        addReward(rewards, name, "star", Theme::kYellow);
+    goals.text_mainTask = body.addText("text_mainTask", Theme::kCaption);
+}
+
+} // namespace
+
+void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub) {
+    Widget column = parent.addColumn("panel_LeftGroup", Theme::kSmallGap).at(Anchor::topLeft).fillHeight();
+    column.align(Align::start, Align::start);
+    hud.panel_LeftGroup = column;
+    addButtons(column, hud, hub);
+    addGoals(column, hud);
+}
+
+} // namespace game::HudParts

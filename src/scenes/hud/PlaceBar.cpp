@@ -1,0 +1,86 @@
+#include "core/MyPlayer.h"
+#include "data/Build.h"
+#include "data/PlayerData.h"
+#include "panels/Panel_Actions.h"
+#include "platform/ui/Slider.h"
+#include "scenes/hud/HudParts.h"
+#include "scenes/kit/ShownWhile.h"
+#include "scenes/screens/Screens.h"
+
+namespace game::HudParts {
+namespace {
+
+constexpr float kCardWidth = 188;
+constexpr float kListHeight = 212;
+constexpr float kCompanyHeight = 300;
+constexpr float kTabWidth = 136;
+
+bool barHasContent() {
+    const GameUI& hud = gameUI();
+    return (hud.panel_ItemActions->activeSelf() || hud.panel_Actions->activeSelf()) && !windowIsOpen() &&
+           !hud.panel_Moving->activeSelf();
+}
+
+bool worksHereToday() {
+    return playerData().currentBuild && avatar().workToday();
+}
+
+bool ownsThisBusiness() {
+    return playerData().currentBuild && playerData().currentBuild->checkMyBusiness(playerData());
+}
+
+void addTabs(Widget parent, GameUI& hud) {
+    Widget tabs = parent.addRow("panel_GroupPlaceButtons", Theme::kSmallGap);
+    hud.panel_GroupPlaceButtons = showWhile(tabs, [] {
+        const bool choice = worksHereToday() || ownsThisBusiness() || gameUI().typePlacePanel != GameUI::kTabActions;
+        return choice && !inConversation();
+    });
+    const auto add = [&](const std::string& name, std::string label, std::string id, GameUI::Object& focus) {
+        Widget tab = tabs.addTab(name, std::move(label), withClick(call(hud, &GameUI::actionPlace, std::move(id))));
+        focus = tab.child("Focus").named(name + "_focus");
+        return tab.grow(0).width(kTabWidth);
+    };
+    hud.button_PlaceActions = add("button_PlaceActions", "Actions", "actions", hud.button_PlaceActions_focus);
+    hud.button_WorkActions =
+        showWhile(add("button_WorkActions", "Work", "work", hud.button_WorkActions_focus), worksHereToday);
+    hud.button_CompanyMenu =
+        showWhile(add("button_CompanyMenu", "Company", "company", hud.button_CompanyMenu_focus), ownsThisBusiness);
+}
+
+void addWaysOut(Widget parent, GameUI& hud) {
+    Widget ways = showWhile(parent.addRow("WaysOut"), [] { return !inConversation(); });
+    const auto travel = [&hud](int way) { return call(hud, &GameUI::open_panel_moving, way); };
+    ways.addIconButton("button_metro", "subway", Role::neutral, travel(GameUI::kTravelByMetro));
+    ways.addIconButton("button_taxi", "taxi", Role::neutral, travel(GameUI::kTravelByTaxi));
+    ways.addIconButton("button_cars", "car", Role::neutral, travel(GameUI::kTravelByCar));
+    ways.addCloseButton(call(hud, &GameUI::cancelAction, true), "Button_CancelAction");
+}
+
+void addHead(Widget bar, GameUI& hud) {
+    Widget head = bar.addRow("panel_ItemActions", Theme::kPadding).align(Align::start).hidden();
+    hud.panel_ItemActions = head;
+    hud.text_nameOfPlace = head.addText("text_nameOfPlace", Theme::kTitle).maxWidth(300);
+    addTabs(head, hud);
+    hud.progressSlider = head.addBar("progressSlider", Theme::kBlue).grow();
+    addWaysOut(head, hud);
+}
+
+} // namespace
+
+void addPlaceBar(Widget parent, GameUI& hud, SceneControl& hub) {
+    Widget bar = showWhile(parent.addPanel("PlaceBar").padding({Theme::kPadding, Theme::kGap}), barHasContent);
+    addHead(bar, hud);
+
+    Widget actions = bar.addColumn("panel_Actions").height(kListHeight).hidden();
+    hud.panel_Actions = actions;
+    actions.attach<Panel_Actions>();
+    const ListWidget list = actions.addHorizontalList("contentActions", kCardWidth);
+    hud.contentActions = list.content.object();
+    declareActionCard(list.item);
+    hud.styleActionRow = styleActionCard;
+
+    hud.panel_CompanyManagement = bar.addColumn("panel_CompanyManagement").height(kCompanyHeight).hidden();
+    buildCompanyScreen(*hud.panel_CompanyManagement, hub);
+}
+
+} // namespace game::HudParts

@@ -1,0 +1,27 @@
+#include "scenes/kit/ShownWhile.h"
+
+#include "core/Hub.h"
+
+namespace game {
+namespace {
+
+class Watcher final : public Component {
+public:
+    Watcher(GameObject& element, std::function<bool()> condition)
+        : element_(element), condition_(std::move(condition)) {}
+
+    void onRealTimeUpdate() override { element_->setActive(hasAvatar() && condition_()); }
+
+private:
+    Ref<GameObject> element_;
+    std::function<bool()> condition_;
+};
+
+} // namespace
+
+Widget showWhile(Widget element, std::function<bool()> condition) {
+    element.object().parent()->add<Watcher>(element.object(), std::move(condition));
+    return element.hidden();
+}
+
+} // namespace game

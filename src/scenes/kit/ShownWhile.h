@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/kit/Widget.h"
+
+namespace game {
+
+// Keeps an element shown exactly while a condition on the running game holds, and hidden while there is no avatar. It
+// is for elements that no rule shows or hides. The element's parent does the watching.
+Widget showWhile(Widget element, std::function<bool()> condition);
+
+} // namespace game
