@@ -90,8 +90,8 @@ void GameUI::updateVisibleUI() {
 }
 
 void GameUI::updateVisibleUI_mobileMenu(bool close) {
-    const bool covered = Panel_MobileMenu->activeSelf() || panel_Navigation->activeSelf() ||
-                         hub().type_place == TypePlace::panel_menu;
+    const bool covered =
+        Panel_MobileMenu->activeSelf() || panel_Navigation->activeSelf() || hub().type_place == TypePlace::panel_menu;
     panel_Minimap->setActive(!close && !covered && hasAvatar() && avatar().tracking_buildObject);
 }
 

@@ -78,8 +78,8 @@ Recipe recipeOf(const ActionMyPlayer& action, const Build& home) {
         const double held = stock ? stock->count : 0;
         const auto product = findRow(DataGame::dict_Products, id);
         const std::string name = product ? product->name : id;
-        const std::string entry =
-            format("{} {}/{}", name == action.nameAction ? locText("Need") : name, numberText(needed), numberText(held));
+        const std::string entry = format("{} {}/{}", name == action.nameAction ? locText("Need") : name,
+                                         numberText(needed), numberText(held));
         recipe.ingredients += recipe.ingredients.empty() ? "" : ", ";
         recipe.ingredients += needed > held ? colored(entry, "FF5A49") : entry;
         recipe.lacksIngredients |= needed > held;
@@ -180,7 +180,8 @@ void GameUI::addActionRow(const ActionMyPlayer& action, int number) {
 
     Text& name = *partOf(row, "NameAction").get<Text>();
     const float levelSize = kCookingLevelTextScale * name.fontSize();
-    name.setText(locText(action.nameAction) + (skilled ? "" : getFormattedString(recipe.neededLevel, levelSize, "red")));
+    name.setText(locText(action.nameAction) +
+                 (skilled ? "" : getFormattedString(recipe.neededLevel, levelSize, "red")));
 
     Button& button = *row.get<Button>();
     button.interactable = action.active && skilled && !recipe.lacksIngredients;

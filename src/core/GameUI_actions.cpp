@@ -1,10 +1,9 @@
-#include "core/GameUI.h"
 #include "core/GameTime.h"
+#include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/Panel.h"
 #include "core/SceneControl.h"
 #include "core/SoundManager.h"
-#include "data/PlayerData.h"
 #include "data/ActionMyPlayer.h"
 #include "data/Build.h"
 #include "data/DataGame.h"
@@ -12,6 +11,7 @@
 #include "data/GlobalFunctions.h"
 #include "data/Items.h"
 #include "data/Job.h"
+#include "data/PlayerData.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Slider.h"
 #include "services/AdsManager.h"
@@ -157,15 +157,11 @@ void GameUI::executeAction(std::shared_ptr<ActionMyPlayer> list_action) {
     }
 
     switch (action.type) {
-    case typeActions::refuelCar:
-        refuelParkedCars();
-        [[fallthrough]];
+    case typeActions::refuelCar: refuelParkedCars(); [[fallthrough]];
     case typeActions::action:
     case typeActions::work:
     case typeActions::food:
-    case typeActions::book:
-        run(action);
-        break;
+    case typeActions::book: run(action); break;
     case typeActions::books:
         hub().mode = modeGame::books;
         updateActions(true, false);
@@ -174,22 +170,17 @@ void GameUI::executeAction(std::shared_ptr<ActionMyPlayer> list_action) {
         hub().mode = modeGame::food_menu;
         updateActions(false, true);
         break;
-    case typeActions::ads_FullIndicators:
-        hub().adsManager->ShowRewardedAd(TypeAds::fullIndicators);
-        break;
+    case typeActions::ads_FullIndicators: hub().adsManager->ShowRewardedAd(TypeAds::fullIndicators); break;
     case typeActions::answer:
         if (hub().choosedHuman)
             showAnswer(action);
         break;
     case typeActions::putOnBlack:
-    case typeActions::putOnRed:
-        settleBet(action.price);
-        break;
+    case typeActions::putOnRed: settleBet(action.price); break;
     case typeActions::quitMyJob:
         quitJob("Quit your job", "You will lose all results for the current job. Are you sure?");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -3,9 +3,9 @@
 #include "core/MyPlayer.h"
 #include "core/SoundManager.h"
 #include "data/GlobalFunctions.h"
+#include "data/Goals.h"
 #include "data/Job.h"
 #include "data/PlayerData.h"
-#include "data/Goals.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,7 +37,8 @@ std::string tomorrowsShift(const Job& job) {
             break;
         const TimeTableEntry& shift = found->second;
         const bool dayOff = shift.startHour == 0 && shift.endHour == 0;
-        const std::string hours = dayOff ? locText("Holiday") : format("{:02}-{:02}:00", shift.startHour, shift.endHour);
+        const std::string hours =
+            dayOff ? locText("Holiday") : format("{:02}-{:02}:00", shift.startHour, shift.endHour);
         return colored(locText("Tomorrow"), "blue") + "\n" + colored(hours, "yellow");
     }
     return {};

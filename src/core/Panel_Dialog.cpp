@@ -1,16 +1,16 @@
 #include "core/Panel_Dialog.h"
 
-#include "core/GameUI.h"
 #include "core/GameTime.h"
+#include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "core/SceneData.h"
 #include "core/SoundManager.h"
-#include "data/PlayerData.h"
 #include "data/Build.h"
 #include "data/Company.h"
 #include "data/GlobalFunctions.h"
 #include "data/Goals.h"
+#include "data/PlayerData.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialManager.h"
@@ -56,7 +56,8 @@ ClosingMessage announceDate(const Human& person) {
     // A date after midnight counts its minutes on from the evening before.
     const std::string time = getTimeText(std::fmod(person.time_date, float{GameTime::kMinutesPerDay}));
     return {kDateMessageDelay,
-            format("Date with {} at the '{} {}' at {}.", person.nameHuman, place.nameOfPlace, company, time), "Schedule"};
+            format("Date with {} at the '{} {}' at {}.", person.nameHuman, place.nameOfPlace, company, time),
+            "Schedule"};
 }
 
 void endConversation(Human& person) {

@@ -37,15 +37,11 @@ float itemLightIn(typeBuilds type) {
     case typeBuilds::supermarket:
     case typeBuilds::fastfood:
     case typeBuilds::cafe:
-    case typeBuilds::restaurant:
-        return 0.5f;
-    case typeBuilds::bar:
-        return 0.65f;
+    case typeBuilds::restaurant: return 0.5f;
+    case typeBuilds::bar: return 0.65f;
     case typeBuilds::bookstore:
-    case typeBuilds::university:
-        return 0.75f;
-    default:
-        return 1;
+    case typeBuilds::university: return 0.75f;
+    default: return 1;
     }
 }
 
@@ -88,8 +84,8 @@ void Panel_BuildActions::chooseGroups() {
     panel_info_open_company->setActive(build.price_company > 0 && !myCompany);
     panel_info_open_manage_company->setActive(build.price_company > 0 && myCompany);
     panel_info_buy_realty->setActive(build.priceRealty > 0 && !mine);
-    for (const auto& group : {panel_info_boutique, panel_info_beauty_salon, panel_info_exit, panel_info_company,
-                              panel_info_manage_company})
+    for (const auto& group :
+         {panel_info_boutique, panel_info_beauty_salon, panel_info_exit, panel_info_company, panel_info_manage_company})
         group->setActive(false);
 }
 
@@ -158,9 +154,7 @@ void Panel_BuildActions::openPlace() {
     switch (build_obj->typeBuild) {
     case typeBuilds::supermarket:
     case typeBuilds::bookstore:
-    case typeBuilds::university:
-        gameUI().showPanelPlace();
-        break;
+    case typeBuilds::university: gameUI().showPanelPlace(); break;
     case typeBuilds::butik:
         openFittingRoom(*hub().pointPlayerButik);
         openPanel<Panel_Butik>(*panel_info_boutique).updateLookAction();
@@ -169,8 +163,7 @@ void Panel_BuildActions::openPlace() {
         openFittingRoom(*hub().pointPlayerBarbershop);
         openPanel<Panel_Barnershop>(*panel_info_beauty_salon).generateLookAction();
         break;
-    default:
-        openActionBar(false);
+    default: openActionBar(false);
     }
 }
 
@@ -185,10 +178,10 @@ void Panel_BuildActions::openActionBar(bool work) {
 void Panel_BuildActions::openFittingRoom(GameObject& point) {
     writeTexts();
     // The exit is the only way on from here: anything else would leave the avatar on the stage.
-    for (const auto& group : {panel_info_visit, panel_info_work, panel_info_rent, panel_info_cancel_rent,
-                              panel_info_time, panel_info_items, panel_info_open_company, panel_info_company,
-                              panel_info_buy_realty, panel_info_open_manage_company, panel_info_manage_company,
-                              panel_info_boutique, panel_info_beauty_salon})
+    for (const auto& group :
+         {panel_info_visit, panel_info_work, panel_info_rent, panel_info_cancel_rent, panel_info_time, panel_info_items,
+          panel_info_open_company, panel_info_company, panel_info_buy_realty, panel_info_open_manage_company,
+          panel_info_manage_company, panel_info_boutique, panel_info_beauty_salon})
         group->setActive(false);
     panel_info_exit->setActive(true);
     show();

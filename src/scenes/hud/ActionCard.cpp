@@ -87,7 +87,8 @@ void declareActionCard(Widget card) {
 
 void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& action) {
     const Widget card(row);
-    showWhile(card.child("Focus"), [action] { return hub().selectedAction == action && hub().mode == modeGame::doAction; });
+    showWhile(card.child("Focus"),
+              [action] { return hub().selectedAction == action && hub().mode == modeGame::doAction; });
     if (action->type == typeActions::answer) {
         styleAnswer(card);
         return;

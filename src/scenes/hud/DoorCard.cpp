@@ -28,12 +28,13 @@ void addHours(Widget groups, Door& door) {
 void addEntries(Widget groups, Door& door) {
     Widget visit = groups.addColumn("panel_info_visit");
     door.panel_info_visit = visit;
-    door.text_priceVisit =
-        visit.addButton("Button_Visit", "Visit", Role::confirm, withClick(call(door, &Door::action_visitPlace, true, false)));
+    door.text_priceVisit = visit.addButton("Button_Visit", "Visit", Role::confirm,
+                                           withClick(call(door, &Door::action_visitPlace, true, false)));
 
     Widget work = groups.addColumn("panel_info_work");
     door.panel_info_work = work;
-    work.addButton("ButtonWork", "Work", Role::neutral, withClick(call(door, &Door::action_workPlace))).icon("briefcase");
+    work.addButton("ButtonWork", "Work", Role::neutral, withClick(call(door, &Door::action_workPlace)))
+        .icon("briefcase");
 }
 
 void addHomeGroups(Widget groups, Door& door, SceneControl& hub) {
@@ -45,9 +46,10 @@ void addHomeGroups(Widget groups, Door& door, SceneControl& hub) {
 
     Widget items = groups.addColumn("panel_info_items", Theme::kSmallGap);
     door.panel_info_items = items;
-    door.text_freePlaceForItems = addNotedButton(items, "Button_Buy_household_items", "Household items", "sofa",
-                                                 Role::neutral, call(door, &Door::action_buyItems), "text_freePlaceForItems")
-                                      .color(Theme::kMuted);
+    door.text_freePlaceForItems =
+        addNotedButton(items, "Button_Buy_household_items", "Household items", "sofa", Role::neutral,
+                       call(door, &Door::action_buyItems), "text_freePlaceForItems")
+            .color(Theme::kMuted);
 
     door.panel_info_cancel_rent = groups.addButton("panel_info_cancel_rent", "Cancel the rent", Role::danger,
                                                    withClick(call(door, &Door::action_cancelRentRealty)));
@@ -58,11 +60,13 @@ void addHomeGroups(Widget groups, Door& door, SceneControl& hub) {
 }
 
 void addCompanyGroups(Widget groups, Door& door, SceneControl& hub) {
-    door.panel_info_open_company =
-        groups.addButton("panel_info_open_company", "Buy company", Role::quiet, withClick(call(door, &Door::action_buyCompany)))
-            .icon("domain");
-    door.panel_info_open_manage_company = groups.addButton("panel_info_open_manage_company", "Management", Role::accent,
-                                                           withClick(call(door, &Door::action_managementCompany)))
+    door.panel_info_open_company = groups
+                                       .addButton("panel_info_open_company", "Buy company", Role::quiet,
+                                                  withClick(call(door, &Door::action_buyCompany)))
+                                       .icon("domain");
+    door.panel_info_open_manage_company = groups
+                                              .addButton("panel_info_open_manage_company", "Management", Role::accent,
+                                                         withClick(call(door, &Door::action_managementCompany)))
                                               .icon("domain");
 
     Widget offer = groups.addColumn("panel_info_company").hidden();

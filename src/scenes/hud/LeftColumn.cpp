@@ -35,11 +35,10 @@ void addButtons(Widget parent, GameUI& hud, SceneControl& hub) {
 
     Widget extras = row.addRow("panel_ExtraButtons");
     hud.panel_ExtraButtons = extras;
-    Widget offers = showWhile(extras.addRow("Offers", Theme::kSmallGap), [] {
-        return !windowIsOpen() && !inConversation();
-    });
-    hud.button_FullIndicators =
-        offers.addIconButton("button_FullIndicators", "flash", Role::purple, call(hud, &GameUI::actions_FullIndicators));
+    Widget offers =
+        showWhile(extras.addRow("Offers", Theme::kSmallGap), [] { return !windowIsOpen() && !inConversation(); });
+    hud.button_FullIndicators = offers.addIconButton("button_FullIndicators", "flash", Role::purple,
+                                                     call(hud, &GameUI::actions_FullIndicators));
     showWhile(offers.addIconButton("Button_OffersAds", "cash-multiple", Role::confirm,
                                    call(hud, &GameUI::action_openOffersAds)),
               [] { return AdsManager::offers(TypeAds::getMoneyBonus); });

@@ -74,7 +74,8 @@ void addPhoneMenu(Widget parent, GameUI& hud) {
                                     .size(kBeyondAnyScreen, kBeyondAnyScreen)
                                     .onClick(call(hud, &GameUI::open_panel_mobile, true));
 
-    const Sprite body = Sprite::panel(Theme::kCard, kPhoneRadius).withGradient(Theme::kPanel).withBorder(8, Theme::kWell);
+    const Sprite body =
+        Sprite::panel(Theme::kCard, kPhoneRadius).withGradient(Theme::kPanel).withBorder(8, Theme::kWell);
     Widget phone = menu.addPanel("Handset").sprite(body.withShadow(6, Theme::kRaised)).width(kPhoneWidth);
     phone.column(Theme::kPadding).padding({24, 22}).align(Align::start);
     phone.addImage("Speaker", Sprite::circle(Theme::kWell)).size(96, 16);

@@ -14,7 +14,11 @@ constexpr float kPopupPadding = 24;
 Widget addPopup(Widget parent, std::string name, GameUI::Object& field) {
     Widget backdrop = parent.addBackdrop(std::move(name)).hidden();
     field = backdrop;
-    return backdrop.addPanel("Popup").width(kPopupWidth).maxHeight(kPopupMaxHeight).column(Theme::kPadding).padding(kPopupPadding);
+    return backdrop.addPanel("Popup")
+        .width(kPopupWidth)
+        .maxHeight(kPopupMaxHeight)
+        .column(Theme::kPadding)
+        .padding(kPopupPadding);
 }
 
 void addEmblem(Widget popup, std::string_view icon, Color color) {

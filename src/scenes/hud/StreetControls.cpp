@@ -39,8 +39,10 @@ void addLowerButtons(Widget parent, GameUI& hud) {
         return row.addIconButton(std::move(name), icon, role, std::move(onClick))
             .size(kLowerButtonSize, kLowerButtonSize);
     };
-    hud.button_PlayerMenu = add("button_PlayerMenu", "account", Role::neutral, call(hud, &GameUI::open_panel_playerMenu));
-    hud.button_Humans = add("button_Humans", "account-multiple", Role::neutral, call(hud, &GameUI::action_openPanelHumans));
+    hud.button_PlayerMenu =
+        add("button_PlayerMenu", "account", Role::neutral, call(hud, &GameUI::open_panel_playerMenu));
+    hud.button_Humans =
+        add("button_Humans", "account-multiple", Role::neutral, call(hud, &GameUI::action_openPanelHumans));
     add("Button_Minimap", "navigation", Role::neutral, call(hud, &GameUI::action_openNavigation));
     hud.button_MobileMenu =
         add("Button_MobileMenu", "cellphone-android", Role::accent, call(hud, &GameUI::open_panel_mobile, false));
