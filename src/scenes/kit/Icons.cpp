@@ -24,7 +24,7 @@ constexpr IconRow kIcons[] = {
     {&DataUI::icon_groceries, "cart",                 kGreen},
     {&DataUI::icon_profit,    "trending-up",          kGreen},
     {&DataUI::icon_expense,   "trending-down",        kRed},
-    {&DataUI::icon_intellect, "lightbulb-on",         kYellow},
+    {&DataUI::icon_intellect, "lightbulb",            kYellow},
     {&DataUI::icon_attr,      "heart",                kPink},
     {&DataUI::icon_rhetoric,  "message-text",         kBlue},
     {&DataUI::icon_popul,     "star",                 kGold},
@@ -33,7 +33,7 @@ constexpr IconRow kIcons[] = {
     {&DataUI::icon_it,        "laptop",               kBlue},
     {&DataUI::icon_design,    "palette",              kPurple},
     {&DataUI::icon_business,  "chart-line",           kGreen},
-    {&DataUI::icon_music,     "music",                kPurple},
+    {&DataUI::icon_music,     "music-note",           kPurple},
     {&DataUI::icon_money,     "cash-multiple",        kGreen},
 };
 

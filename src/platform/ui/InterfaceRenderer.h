@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/DrawList.h"
+#include "platform/ui/MaskAtlas.h"
+#include "platform/ui/ModelPictures.h"
+
+namespace platform {
+
+class Layout;
+class Painter;
+struct LayoutNode;
+
+// Draws the canvases: first the signs in the world, then those on the screen.
+class InterfaceRenderer {
+public:
+    explicit InterfaceRenderer(Renderer& renderer) : renderer_(renderer), models_(renderer) {}
+
+    // Over what the current target holds. It is as large as `System::screen()`.
+    void draw();
+
+private:
+    void paint(const Layout& layout);
+    void paint(const Layout& layout, const LayoutNode& node);
+    void paintImage(Painter& painter, const LayoutNode& node);
+    void paintModel(Painter& painter, const LayoutNode& node);
+    void paintParticles(const LayoutNode& node);
+
+    Renderer& renderer_;
+    MaskAtlas atlas_;
+    DrawList list_;
+    ModelPictures models_;
+};
+
+} // namespace platform

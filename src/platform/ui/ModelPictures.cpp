@@ -1,0 +1,55 @@
+#include "platform/ui/ModelPictures.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ModelView.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFramesKept = 120;
+
+std::size_t signatureOf(const ModelView& model) {
+    if (model.live)
+        return ModelFraming::liveSignature(model);
+    const Quat turn = model.object().localRotation();
+    std::size_t signature = Renderer::appearance(model.object());
+    for (const float value : {turn.x, turn.y, turn.z, model.fill, model.pitch})
+        signature = signature * 1000003 + std::hash<float>()(value);
+    return signature;
+}
+
+} // namespace
+
+const gl::Texture* ModelPictures::pictureOf(ModelView& model, int width, int height) {
+    auto entry = std::ranges::find(entries_, &model, [](const Entry& each) { return each.model.get(); });
+    if (entry == entries_.end()) {
+        entry = entries_.emplace(entry);
+        entry->model = model;
+    }
+    entry->framesUnused = 0;
+
+    const std::size_t signature = signatureOf(model);
+    const bool resized = !entry->target || entry->target->area() != Viewport{0, 0, width, height};
+    const bool changed = std::exchange(entry->signature, signature) != signature || resized;
+    if (changed)
+        entry->empty = drawnBounds(model.object()).empty();
+    if (entry->empty)
+        return nullptr;
+    if (resized) {
+        const gl::TargetScope scope;
+        entry->target.emplace(width, height);
+    }
+    if (changed || model.frame)
+        entry->framing = ModelFraming::of(model, float(width) / float(height));
+    if (changed || model.live)
+        renderer_.drawModel(model.object(), entry->framing.placement(model), entry->framing.view, *entry->target);
+    return &entry->target->texture();
+}
+
+void ModelPictures::age() {
+    entries_.remove_if([](Entry& entry) { return !entry.model || ++entry.framesUnused > kFramesKept; });
+}
+
+} // namespace platform
