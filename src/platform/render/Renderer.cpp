@@ -13,6 +13,7 @@
 #include "platform/render/ShadowMap.h"
 #include "platform/render/Window.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/InterfaceRenderer.h"
 
 #include <GLES3/gl3.h>
 
@@ -86,6 +87,7 @@ struct Renderer::Parts {
     MeshPainter meshes;
     ScreenPainter screen;
     std::optional<ParticlePainter> particles;
+    std::optional<InterfaceRenderer> interface;
     std::optional<ShadowMap> shadows;
     std::optional<gl::Framebuffer> roughScreen;
     std::optional<gl::Framebuffer> largeModel;
@@ -179,6 +181,9 @@ void Renderer::drawFrame() {
     } else {
         clear(Color::hex(0x000000));
     }
+    if (!parts.interface)
+        parts.interface.emplace(*this);
+    parts.interface->draw();
 }
 
 void Renderer::finish() {

@@ -101,7 +101,8 @@ void DrawList::upload() {
 void DrawList::useProgram(const Kind& kind, Vec2 targetSize) {
     std::optional<gl::Program>& program = programs_[(kind.mask ? 1 : 0) + (kind.picture ? 2 : 0)];
     if (!program) {
-        const std::string defines = std::string(kind.mask ? "#define MASK\n" : "") + (kind.picture ? "#define PICTURE\n" : "");
+        const std::string defines =
+            std::string(kind.mask ? "#define MASK\n" : "") + (kind.picture ? "#define PICTURE\n" : "");
         program.emplace(kVertexShader, defines + std::string(kFragmentShader));
     }
     program->use();

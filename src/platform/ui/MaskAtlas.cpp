@@ -26,7 +26,8 @@ float coverage(const Shape& shape, Vec2 point) {
     case Shape::Part::body: return inside(distance);
     case Shape::Part::border: return inside(distance) - inside(distance + shape.spread);
     case Shape::Part::shadow: {
-        const float soft = glm::smoothstep(-shape.spread, shape.spread, -distanceTo(shape, point - Vec2(0, shape.drop)));
+        const float soft =
+            glm::smoothstep(-shape.spread, shape.spread, -distanceTo(shape, point - Vec2(0, shape.drop)));
         // None of it lies under the shape, which may be see-through.
         return soft * (1 - inside(distance + 0.5f));
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/ModelFraming.h"
 
 #include "platform/animation/Skeleton.h"
+#include "platform/render/Hash.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ModelView.h"
@@ -111,12 +112,10 @@ ModelFraming ModelFraming::of(const ModelView& model, float aspect) {
 
 std::size_t ModelFraming::liveSignature(const ModelView& model) {
     std::size_t signature = 0;
-    const auto include = [&signature](std::size_t value) { signature = signature * 1000003 + value; };
-    visitMeshes(model.object(), Mat4(1), Mat4(1), [&](const Mesh& mesh, const Mat4&) { include(std::size_t(&mesh)); });
+    visitMeshes(model.object(), Mat4(1), Mat4(1),
+                [&](const Mesh& mesh, const Mat4&) { signature = hashBytes(signature, &mesh); });
     for (const GameObject* child : model.object().childView())
-        for (const Vec3 vector : {child->localPosition(), child->localScale()})
-            for (int axis = 0; axis < 3; ++axis)
-                include(std::hash<float>()(vector[axis]));
+        signature = hashBytes(signature, child->localPosition(), child->localScale());
     return signature;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ModelPictures.h"
 
+#include "platform/render/Hash.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -13,11 +14,7 @@ constexpr int kFramesKept = 120;
 std::size_t signatureOf(const ModelView& model) {
     if (model.live)
         return ModelFraming::liveSignature(model);
-    const Quat turn = model.object().localRotation();
-    std::size_t signature = Renderer::appearance(model.object());
-    for (const float value : {turn.x, turn.y, turn.z, model.fill, model.pitch})
-        signature = signature * 1000003 + std::hash<float>()(value);
-    return signature;
+    return hashBytes(Renderer::appearance(model.object()), model.object().localRotation(), model.fill, model.pitch);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ std::array<Span, 3> slice(const MaskAtlas::Mask& mask, Rect box, int axis) {
     const float middle = std::floor((first + last) / 2);
     const float stretchFrom = from + middle - first;
     const float stretchTo = to - (last - middle);
-    return {{{from, stretchFrom, first, middle}, {stretchFrom, stretchTo, middle, middle}, {stretchTo, to, middle, last}}};
+    return {
+        {{from, stretchFrom, first, middle}, {stretchFrom, stretchTo, middle, middle}, {stretchTo, to, middle, last}}};
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void Painter::paint(const Sprite& sprite, Rect area, Color tint, Picture picture
     case Sprite::Kind::icon: paintIcon(sprite.glyph, ink); break;
     case Sprite::Kind::glow:
         const Shape glow{Shape::Part::glow, kGlowSide, kGlowSide, kGlowSide / 2};
-        submit(std::array{quad(ink.box, atlas_.shape(glow).area, ink)}, true);
+        submit({quad(ink.box, atlas_.shape(glow).area, ink)}, true);
         break;
     }
 }
@@ -98,7 +99,7 @@ void Painter::paintPanel(const Sprite& sprite, const Ink& ink, Color tint) {
         paintShape(shape(Shape::Part::shadow, wholePixels(sprite.shadowBlur), std::round(sprite.shadowDrop * scale_)),
                    plainInk(sprite.shadowColor));
     if (radius == 0 && !node_.placement.turned())
-        submit(std::array{quad(box, {}, ink)}, false, ink.picture.texture);
+        submit({quad(box, {}, ink)}, false, ink.picture.texture);
     else
         paintShape(shape(Shape::Part::body, 0, 0), ink);
     if (sprite.borderWidth > 0)
@@ -122,7 +123,7 @@ void Painter::paintShape(Shape shape, const Ink& ink) {
             if (pixels.empty() || (middle && shape.part != Shape::Part::body))
                 continue;
             if (middle && pixels.width * pixels.height >= kLeastFlatArea)
-                submit(std::array{quad(pixels, {}, ink)}, false, ink.picture.texture);
+                submit({quad(pixels, {}, ink)}, false, ink.picture.texture);
             else
                 quads.push_back(quad(pixels, texels, ink));
         }
@@ -133,7 +134,7 @@ void Painter::paintIcon(unsigned glyph, const Ink& ink) {
     const float size = std::min(ink.box.width, ink.box.height);
     const MaskAtlas::Mask& mask = atlas_.glyph(Fonts::Face::icons, glyph, size, 0);
     const Vec2 corner = glm::round(ink.box.center() - Fonts::iconCenter() * size) + mask.offset;
-    submit(std::array{quad(Rect::between(corner, corner + mask.area.size()), mask.area, ink)}, true);
+    submit({quad(Rect::between(corner, corner + mask.area.size()), mask.area, ink)}, true);
 }
 
 void Painter::paint(const Text& text) {
@@ -174,7 +175,7 @@ DrawList::Quad Painter::quad(Rect pixels, Rect texels, const Ink& ink) const {
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
-void Painter::submit(std::span<const DrawList::Quad> quads, bool masked, const gl::Texture* picture) {
+void Painter::submit(const std::vector<DrawList::Quad>& quads, bool masked, const gl::Texture* picture) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
     for (const DrawList::Quad& each : quads)

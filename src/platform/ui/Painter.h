@@ -41,7 +41,7 @@ private:
 
     Color surfaceColor(Color color) const;
     DrawList::Quad quad(Rect pixels, Rect texels, const Ink& ink) const;
-    void submit(std::span<const DrawList::Quad> quads, bool masked, const gl::Texture* picture = nullptr);
+    void submit(const std::vector<DrawList::Quad>& quads, bool masked, const gl::Texture* picture = nullptr);
 
     const LayoutNode& node_;
     MaskAtlas& atlas_;
