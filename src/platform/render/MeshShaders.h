@@ -124,8 +124,9 @@ void main() {
     color = mix(color, fogColor, clamp((1.0 / gl_FragCoord.w - fog.x) * fog.y, 0.0, 1.0));
 #endif
 #ifdef PROJECTOR
-    vec2 mask = texture(_ShadowTex, (worldPosition.xz - maskArea.xy) * maskArea.zw).rg;
-    color *= sqrt(mix(mask.g, mask.r, maskBlend));
+    vec2 maskPoint = (worldPosition.xz - maskArea.xy) * maskArea.zw;
+    vec2 mask = texture(_ShadowTex, maskPoint).rg;
+    color *= maskPoint == clamp(maskPoint, 0.0, 1.0) ? sqrt(mix(mask.g, mask.r, maskBlend)) : 0.0;
 #endif
     result = vec4(min(color, 1.0) * alpha, alpha);
 })";

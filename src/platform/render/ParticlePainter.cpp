@@ -60,13 +60,13 @@ float smileFeatures(Vec2 p) {
 
 float coverage(ParticleShape shape, Vec2 p) {
     const float radius = glm::length(p);
-    const float halo = std::pow(std::max(1 - radius, 0.0f), 2.0f);
+    const float halo = 0.6f * std::pow(std::max(1 - radius, 0.0f), 2.0f);
     switch (shape) {
     case ParticleShape::glow: return glm::smoothstep(1.0f, 0.0f, radius);
     case ParticleShape::disc: return glm::smoothstep(0.95f, 0.75f, radius);
     case ParticleShape::ring: return glm::smoothstep(0.1f, 0.04f, std::abs(radius - 0.87f));
     case ParticleShape::sparkle:
-        return std::max(halo, glm::smoothstep(1.0f, 0.85f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y))));
+        return std::max(halo, glm::smoothstep(1.12f, 1.0f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y))));
     case ParticleShape::star: return inside(fromStar(p));
     case ParticleShape::heart: return inside(fromHeart(p));
     case ParticleShape::smile: return inside(radius - 0.92f);

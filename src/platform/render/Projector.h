@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// Throws a mask straight down onto the world, darkening whatever lies under its dark texels. A texel's green is its
-// former brightness and its red the present one; the picture blends from the one to the other. One projector works at
-// a time.
+// Throws a mask straight down onto the world, darkening whatever lies under its dark texels or beyond its edge. A
+// texel's green is its former brightness and its red the present one; the picture blends from the one to the other. One
+// projector works at a time.
 class Projector : public Tracked<Projector> {
 public:
     // The mask; its x runs along the world's x and its y along the world's z.

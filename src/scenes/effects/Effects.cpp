@@ -17,8 +17,8 @@ constexpr Color kOrange = Color::hex(0xFF8A2B);
 constexpr Color kRed = Color::hex(0xFF3B5C);
 constexpr Color kPink = Color::hex(0xFF7AB8);
 constexpr Color kViolet = Color::hex(0xC77DFF);
-constexpr Color kBlue = Color::hex(0x3DC8FF);
-constexpr Color kGreen = Color::hex(0x6DFF7A);
+constexpr Color kBlue = Color::hex(0x22B4FF);
+constexpr Color kGreen = Color::hex(0x3FE85C);
 constexpr Color kDust = Color::hex(0xF2EBDD, 0.6f);
 
 // Clear of the pavement, and of a kerb beside it.
@@ -95,7 +95,7 @@ std::vector<Emitter> feeling(ParticleShape shape, std::vector<Color> colors, int
     constexpr Vec3 kChest{0, 1.4f, 0};
     return {
         {.shape = shape, .count = count, .duration = seconds, .life = {1.1f, 1.6f}, .origin = kChest,
-         .radius = {0.5f, 0.85f}, .spread = 20, .speed = {0.7f, 1.2f}, .drag = 0.5f, .size = {0.14f, 0.24f},
+         .radius = {0.5f, 0.85f}, .spread = 20, .speed = {0.7f, 1.2f}, .drag = 0.5f, .size = {0.2f, 0.3f},
          .growth = 1.6f, .spin = 25, .colors = colors},
         {.shape = sparkle, .count = count, .duration = seconds, .life = {0.6f, 1}, .origin = kChest,
          .radius = {0.5f, 1}, .spread = 30, .speed = {0.6f, 1.5f}, .size = {0.12f, 0.2f}, .spin = 120,
@@ -186,10 +186,10 @@ void addPurchaseSparkle(GameObject& parent) {
     addHidden(parent, "Effect", {
         {.shape = ring, .life = {0.4f}, .size = {40}, .growth = 4.5f, .colors = {kGold}, .fadeOut = 0.8f, .shine = 0.5f},
         {.shape = star, .count = 14, .life = {0.55f, 0.85f}, .radius = {6, 24}, .direction = kForward, .spread = 110,
-         .speed = {330, 560}, .gravity = {0, -170, 0}, .drag = 4.5f, .size = {16, 28}, .growth = 0.6f, .spin = 320,
+         .speed = {330, 560}, .gravity = {0, -170, 0}, .drag = 4.5f, .size = {26, 42}, .growth = 0.6f, .spin = 320,
          .colors = {kGold, kGold, kOrange}},
         {.shape = sparkle, .count = 16, .duration = 0.15f, .life = {0.35f, 0.6f}, .radius = {10, 40}, .direction = kForward,
-         .spread = 110, .speed = {200, 480}, .drag = 4.5f, .size = {18, 32}, .growth = 0.4f, .shine = 0.6f},
+         .spread = 110, .speed = {200, 480}, .drag = 4.5f, .size = {24, 40}, .growth = 0.4f, .shine = 0.6f},
     });
 }
 

@@ -3,7 +3,7 @@
 #include "data/Prelude.h"
 #include "platform/base/Color.h"
 
-// The visual effects, sized for people about 2.4 units tall.
+// The visual effects.
 namespace game::Effects {
 
 // Templates, made anew at each call. Those of the street stand on their origin.
