@@ -12,7 +12,6 @@ class Text;
 namespace game {
 
 struct Build;
-class SceneControl;
 
 // A building of the district. It makes the `Build` and `Company` records from its settings, keeps its name plate and
 // its open indicator in step with the opening hours, and opens the door panel while the avatar is in its entrance zone.
@@ -39,9 +38,7 @@ public:
 
 private:
     void timer();
-    bool hasAvatar() const;
 
-    Ref<SceneControl> sceneControl;
     Ref<Text> text_build;
     bool placeOpened = true;
 };

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "data/Prelude.h"
-#include "platform/scene/Component.h"
-
-namespace platform {
-struct Material;
-}
+#include "platform/render/MeshRenderer.h"
 
 namespace game {
 
@@ -17,10 +13,10 @@ public:
     std::string id;
     std::shared_ptr<Car> car_data;
     // The body's material at creation.
-    std::shared_ptr<const Material> material_current;
+    Material material_current;
     bool mode_drive = false;
 
-    void setMaterial(const std::shared_ptr<const Material>& material);
+    void setMaterial(const Material& material);
 
     void onCreate() override;
     void onUpdate() override;

@@ -5,16 +5,12 @@
 
 namespace game {
 
-class SceneControl;
-
 // Once a second, switches off the people and, at night, the street lights that are far from the main camera.
 class VisibilityManager final : public Component {
 public:
-    void onCreate() override;
     void onUpdate() override;
 
 private:
-    Ref<SceneControl> sceneControl;
     double nextTime = 0;
 };
 

@@ -1,0 +1,79 @@
+#include "platform/physics/Collider.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/district/Pieces.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/kit/Widget.h"
+#include "world/BuildObject.h"
+
+namespace game {
+namespace {
+
+using namespace StreetPlan;
+
+// How far shop windows and steps stand out from the line of the fronts.
+constexpr float kDisplayDepth = 0.7f;
+// From a model's "Door" node.
+constexpr Vec3 kDoorPoint{0, 0, -1.7f};
+constexpr Vec3 kPlatePoint{0, 5.3f, -0.8f};
+// It leaves a lane free for those who only pass by.
+constexpr Vec3 kZoneSize{2.6f, 3, 1.5f};
+constexpr float kPlateDistance = 31;
+constexpr TextStyle kPlateStyle{.size = 22.5f, .weight = FontWeight::bold, .horizontal = Align::center};
+
+void addPlate(GameObject& building, Vec3 position) {
+    GameObject& holder = building.addChild("TextBuild");
+    holder.setPosition(position);
+    const Widget canvas = Widget::createWorldCanvas("Canvas", holder);
+    canvas.get<Canvas>().visibleDistance = kPlateDistance;
+    canvas.addText("TextBuild", kPlateStyle)
+        .at(Anchor::bottom)
+        .sprite(Theme::glass())
+        .padding({Theme::kGap, Theme::kSmallGap});
+}
+
+void addEntrance(GameObject& building, const GameObject& model, const BuildSettings& settings) {
+    const GameObject* door = model.findDescendant("Door");
+    if (!door)
+        throw ModelError(format("the model {} of {} has no node \"Door\"", model.name(), settings.idBuild));
+    const Vec3 doorPoint = door->position() + kDoorPoint;
+    BoxCollider& zone = building.add<BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = kZoneSize;
+    zone.center = doorPoint - building.position() + kUp * (kZoneSize.y / 2);
+    Effects::addOpenIndicator(building).setPosition(doorPoint);
+    addPlate(building, door->position() + kPlatePoint);
+    building.add<BuildObject>(settings);
+}
+
+// Closes the lot from its front, or from the model's "Front" node, to its back, and gives it a yard. A lot whose
+// "Front" is at its back is open from street to street.
+void enclose(Site& site, GameObject& holder, const GameObject& model, const Lot& lot, int seed) {
+    const GameObject* marker = model.findDescendant("Front");
+    const float front = marker ? marker->position().z : frontZ(lot.street) - kDisplayDepth;
+    const float back = frontZ(lot.street) + kLotDepth;
+    if (back - front < kDisplayDepth)
+        return;
+    site.addWall(holder, {{lot.x - lot.width / 2, front}, {lot.x + lot.width / 2, back}});
+    site.place(holder, "city_yard", holder.position(), kFacingSouth, {{"w", double{lot.width}}, {"seed", seed}});
+}
+
+} // namespace
+
+void addLots(Site& site, const std::vector<Lot>& lots) {
+    GameObject& buildings = GameObject::create("LocationBuildings");
+    GameObject& scenery = GameObject::create("SceneryLots");
+    int seed = 0;
+    for (const Lot& lot : lots) {
+        const bool enterable = !lot.building.idBuild.empty();
+        const bool hospital = lot.building.typeBuild == typeBuilds::hospital;
+        GameObject& holder = (enterable ? buildings : scenery).addChild(hospital ? "Hospital" : "Lot_" + lot.model);
+        holder.setPosition({lot.x, 0, frontZ(lot.street)});
+        GameObject& model = site.place(holder, lot.model, holder.position(), kFacingSouth, {{"w", double{lot.width}}});
+        lightAtNight(model);
+        enclose(site, holder, model, lot, ++seed);
+        if (enterable)
+            addEntrance(holder, model, lot.building);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,114 @@
+#include "scenes/district/Site.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace game {
+namespace {
+
+constexpr char kNightTag[] = "WindowLight";
+constexpr float kWallHeight = 4;
+// A little more than the radius of the avatar's capsule.
+constexpr float kClearance = 0.5f;
+constexpr Color kLampColor = Color::hex(0xFFC885);
+constexpr float kLampIntensity = 0.8f;
+
+// A marker is a unit cube, which its node's scale stretches.
+Bounds boundsOf(const GameObject& marker) {
+    return Bounds{Vec3(-0.5f), Vec3(0.5f)}.transformed(marker.worldMatrix());
+}
+
+void showOnlyAtNight(MeshRenderer& renderer) {
+    renderer.castShadows = false;
+    renderer.setEnabled(false);
+}
+
+MeshPtr facesOf(MeshPtr mesh, bool glowing) {
+    return std::make_shared<Mesh>([mesh = std::move(mesh), glowing] {
+        const MeshData& all = mesh->data();
+        MeshData kept;
+        std::vector<std::uint32_t> newIndex(all.vertices.size());
+        const auto wanted = [glowing](const Vertex& vertex) { return (vertex.finish == Finish::glowing) == glowing; };
+        for (std::size_t index = 0; index < all.vertices.size(); ++index) {
+            newIndex[index] = static_cast<std::uint32_t>(kept.vertices.size());
+            if (wanted(all.vertices[index]))
+                kept.vertices.push_back(all.vertices[index]);
+        }
+        for (const std::uint32_t index : all.indices)
+            if (wanted(all.vertices[index]))
+                kept.indices.push_back(newIndex[index]);
+        return kept;
+    });
+}
+
+} // namespace
+
+GameObject& Site::place(GameObject& parent, std::string_view model, Vec3 position, float facing,
+                        const ModelArguments& arguments) {
+    GameObject& object = Models::create(model, &parent, arguments);
+    object.setPosition(position);
+    object.setRotation(fromEuler({0, facing, 0}));
+    interpret(object);
+    return object;
+}
+
+void Site::lay(GameObject& parent, std::string_view model, Area area, float facing) {
+    const bool turned = facing == kFacingEast || facing == kFacingWest;
+    const Vec2 size = turned ? Vec2(area.size().y, area.size().x) : area.size();
+    GameObject& ground = place(parent, model, area.centre(), facing, {{"w", double{size.x}}, {"d", double{size.y}}});
+    MeshRenderer& renderer = *ground.get<MeshRenderer>();
+    renderer.castShadows = false;
+    renderer.fadesWhenInTheWay = false;
+}
+
+void Site::addWalkway(Area area) {
+    floors_.push_back({area.min, area.max});
+}
+
+void Site::addWall(GameObject& parent, Area area) {
+    GameObject& wall = parent.addChild("Solid");
+    wall.setPosition(area.centre() + kUp * (kWallHeight / 2));
+    wall.setLocalScale({area.size().x, kWallHeight, area.size().y});
+    interpret(wall);
+}
+
+void Site::buildNavMesh(NavMesh& mesh) const {
+    mesh.build(floors_, obstacles_, kClearance);
+}
+
+void Site::interpret(GameObject& node) {
+    if (auto* renderer = node.get<MeshRenderer>()) {
+        renderer->isStatic = true;
+        renderer->fadesWhenInTheWay = true;
+        if (node.tag() == kNightTag)
+            showOnlyAtNight(*renderer);
+    }
+    if (node.name() == "Solid") {
+        node.add<BoxCollider>();
+        obstacles_.push_back(boundsOf(node));
+    } else if (node.name() == "Walkway") {
+        const Bounds bounds = boundsOf(node);
+        addWalkway({{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}});
+    } else if (node.tag() == "Light") {
+        Light& lamp = node.add<Light>();
+        lamp.color = kLampColor;
+        lamp.intensity = kLampIntensity;
+        lamp.range = 0;
+    }
+    for (GameObject* child : node.childView())
+        interpret(*child);
+}
+
+void lightAtNight(GameObject& object) {
+    MeshRenderer& day = *object.get<MeshRenderer>();
+    GameObject& lights = object.addChild(kNightTag);
+    lights.setTag(kNightTag);
+    MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true));
+    night.isStatic = day.isStatic;
+    night.fadesWhenInTheWay = day.fadesWhenInTheWay;
+    showOnlyAtNight(night);
+    day.mesh = facesOf(day.mesh, false);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/Prelude.h"
+#include "platform/base/Math.h"
+
+namespace game {
+
+// A rectangle of ground, in world x and z.
+struct Area {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 size() const { return max - min; }
+    Vec3 centre() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
+};
+
+// The town's grid. Streets run from west to east and are counted from the railway in the south. North of each lie three
+// blocks of lots, parted by avenues; pavements are at height 0.
+namespace StreetPlan {
+
+inline constexpr int kStreets = 5;
+inline constexpr int kBlocks = 3;
+
+inline constexpr float kHalfRoad = 4;
+// Before the shop fronts, and on the other sides of a block.
+inline constexpr float kFrontPavement = 6;
+inline constexpr float kPavement = 3;
+inline constexpr float kPromenade = 8;
+inline constexpr float kBlockWidth = 56;
+inline constexpr float kLotDepth = 20;
+
+inline constexpr float kStreetPitch = 2 * kHalfRoad + kFrontPavement + kLotDepth + kPavement;
+inline constexpr float kAvenuePitch = 2 * kHalfRoad + 2 * kPavement + kBlockWidth;
+
+// The middle of a road. Avenue n lies west of block n.
+constexpr float streetZ(int street) {
+    return static_cast<float>(street) * kStreetPitch;
+}
+constexpr float avenueX(int avenue) {
+    return (static_cast<float>(avenue) - kBlocks / 2.0f) * kAvenuePitch;
+}
+
+// The line of a street's fronts, and where a block's lots begin.
+constexpr float frontZ(int street) {
+    return streetZ(street) + kHalfRoad + kFrontPavement;
+}
+constexpr float blockWest(int block) {
+    return avenueX(block) + kHalfRoad + kPavement;
+}
+
+// All that can be walked on.
+inline constexpr Area kTown{{avenueX(0) - kHalfRoad - kPavement, -kHalfRoad - kPromenade},
+                            {avenueX(kBlocks) + kHalfRoad + kPavement, frontZ(kStreets - 1)}};
+
+// Where the train stops, and the crossing that leads from there into town.
+inline constexpr float kStationX = -7;
+
+} // namespace StreetPlan
+} // namespace game
