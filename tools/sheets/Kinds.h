@@ -8,5 +8,10 @@ namespace sheets {
 void addModels(Sheet& sheet);
 void addEffects(Sheet& sheet);
 void addFog(Sheet& sheet);
+void addOutfits(Sheet& sheet);
+void addHeads(Sheet& sheet);
+void addAccessories(Sheet& sheet);
+void addCrowd(Sheet& sheet);
+void addAnimations(Sheet& sheet);
 
 } // namespace sheets

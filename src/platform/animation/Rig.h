@@ -18,7 +18,7 @@ struct Rig {
         Vec3 joint{0};
         // On the last bone of a limb: the way the joint above it points when the limb bends.
         Vec3 bend{0};
-        // On the last bone of a limb: it reaches for places on the ground rather than places on the body.
+        // It turns, and reaches for places, in the root's space, whatever the bones above it do: a foot, a hanging bag.
         bool planted = false;
         // The turn, in degrees, that makes room for the body at full heaviness.
         Vec3 heavyTurn{0};

@@ -9,6 +9,7 @@ namespace game::People {
 inline constexpr float kAvatarHeight = 1.85f;
 // At scale 1: the crowd is scaled up when it is spawned.
 inline constexpr float kCrowdHeight = 1.3f;
+inline constexpr std::string_view kAnimationsAsset = "animations/people.anim";
 
 // The avatar with all its sets, heads, hairstyles and accessories and a hidden "Bag", dressed as a new game begins.
 GameObject& maleAvatar();
