@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/model/Models.h"
 #include "platform/render/Window.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
@@ -16,6 +17,7 @@ void play(const game::LaunchOptions& options) {
     Window window({.title = "Vessandrix", .width = options.width, .height = options.height});
     Engine engine({.dataFolder = options.dataFolder, .seed = std::random_device()()});
     Application application(window, engine);
+    application.setIcon(Models::createTemplate("appIcon"));
     game::startGame();
     application.run();
 }

@@ -43,6 +43,18 @@ bool Cutaway::reaches(const Bounds& bounds) const {
     return false;
 }
 
+Viewport Cutaway::area(const Mat4& worldToClip, Viewport picture) const {
+    const Quat facing = lookRotation(centre_ - eye_);
+    Bounds box;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec4 clip = worldToClip * Vec4(centre_ + facing * Vec3(corner * kRadius, 0), 1);
+        if (clip.w <= 0)
+            return picture;
+        box.include(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.0f, 1.0f) * Vec3(picture.width, picture.height, 0));
+    }
+    return {int(box.min.x), int(box.min.y), int(box.size().x) + 2, int(box.size().y) + 2};
+}
+
 void Cutaway::apply(const gl::Program& program) const {
     const Vec3 sight = centre_ - eye_;
     const Vec3 level = glm::normalize(Vec3(sight.x, 0, sight.z) + 1e-6f);

@@ -11,6 +11,8 @@ public:
 
     // Whether the opening may pass through that box.
     bool reaches(const Bounds& bounds) const;
+    // The pixels of `picture` that the opening may touch.
+    Viewport area(const Mat4& worldToClip, Viewport picture) const;
     // Gives the program in use the uniforms of `kCutawayShader`.
     void apply(const gl::Program& program) const;
 

@@ -88,9 +88,9 @@ void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
 
 void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const std::function<void()>& backdrop) {
     informed_.clear();
-    const auto isCut = [&scene](const DrawItem& item) {
-        return item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
-    };
+    // From here on the flag means that the opening passes through the item.
+    for (DrawItem& item : items)
+        item.fadesWhenInTheWay = item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
     // Near to far, so that hidden faces fail the depth test early; what is flat, like the ground, hides least.
     std::ranges::stable_sort(items, {}, [&scene](const DrawItem& item) {
         return std::pair(item.bounds.size().y < 1, lengthSquared(item.bounds.center() - scene.eye));
@@ -103,7 +103,7 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     for (const DrawItem& item : items) {
         if (item.material.tint.a < 1)
             continue;
-        prepare(scene, item, isCut(item) ? kCutOut : 0u);
+        prepare(scene, item, item.fadesWhenInTheWay ? kCutOut : 0u);
         item.mesh->drawSolid();
     }
     if (backdrop)
@@ -116,22 +116,30 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const bool faded = item->material.tint.a < 1;
         if (faded || item->mesh->hasSeeThroughFaces()) {
-            prepare(scene, *item, isCut(*item) ? kCutOut : 0u);
+            prepare(scene, *item, item->fadesWhenInTheWay ? kCutOut : 0u);
             faded ? item->mesh->drawAll() : item->mesh->drawSeeThrough();
         }
     }
     glDepthMask(GL_TRUE);
 
-    // Only the nearest face of the rim shows: the first round leaves its depth, the second its colour.
+    std::erase_if(items, [](const DrawItem& item) { return !item.fadesWhenInTheWay; });
+    if (!items.empty())
+        drawCutRim(scene, items);
+}
+
+void MeshPainter::drawCutRim(const Scene& scene, std::span<const DrawItem> items) {
+    const Viewport area = scene.cutaway->area(scene.worldToClip, scene.picture);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    // Only the nearest face shows: the first round leaves its depth, the second its colour.
     for (const bool colored : {false, true}) {
         glColorMask(colored, colored, colored, colored);
         for (const DrawItem& item : items) {
-            if (isCut(item)) {
-                prepare(scene, item, kCutRim);
-                item.mesh->drawSolid();
-            }
+            prepare(scene, item, kCutRim);
+            item.mesh->drawSolid();
         }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPainter::prepare(const Scene& scene, const DrawItem& item, unsigned features) {

@@ -19,6 +19,7 @@ public:
         Vec3 eye = kZero;
         Mat4 worldToClip{1};
         Lighting lighting;
+        Viewport picture;
         const ShadowMap* shadows = nullptr;
         const Cutaway* cutaway = nullptr;
         const Projector* projector = nullptr;
@@ -29,6 +30,7 @@ public:
     void draw(const Scene& scene, std::vector<DrawItem> items, const std::function<void()>& backdrop = {});
 
 private:
+    void drawCutRim(const Scene& scene, std::span<const DrawItem> items);
     void prepare(const Scene& scene, const DrawItem& item, unsigned features);
 
     std::map<unsigned, gl::Program> programs_;

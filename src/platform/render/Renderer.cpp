@@ -11,6 +11,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SmoothTarget.h"
 #include "platform/render/Window.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InterfaceRenderer.h"
@@ -47,6 +48,11 @@ Bounds withShadow(Bounds box, Vec3 sunDirection) {
     return box;
 }
 
+bool seesAboveHorizon(const View& view) {
+    const float top = std::tan(glm::radians(view.lens.fieldOfView) / 2) * (1 - view.lens.shift.y);
+    return (view.rotation * Vec3(0, top, 1)).y > 0;
+}
+
 const Projector* workingProjector() {
     for (const Projector* projector : Projector::all())
         if (projector->_ShadowTex)
@@ -74,13 +80,13 @@ struct Renderer::Parts {
         explicit CameraTarget(const RenderTexture& size)
             : rough(size.width, size.height), smooth(size.width, size.height) {}
 
-        gl::Framebuffer rough;
+        SmoothTarget rough;
         gl::Framebuffer smooth;
     };
 
     const gl::Texture& upload(const TexturePtr& texture);
-    void drawCamera(Camera& camera, const gl::Framebuffer& target);
-    void drawWorld(const Camera& camera, const gl::Framebuffer& target);
+    void drawCamera(Camera& camera, const SmoothTarget& target);
+    void drawWorld(const Camera& camera, const SmoothTarget& target);
 
     Drawables drawables;
     Cutaway cutaway;
@@ -89,7 +95,7 @@ struct Renderer::Parts {
     std::optional<ParticlePainter> particles;
     std::optional<InterfaceRenderer> interface;
     std::optional<ShadowMap> shadows;
-    std::optional<gl::Framebuffer> roughScreen;
+    std::optional<SmoothTarget> roughScreen;
     std::optional<gl::Framebuffer> largeModel;
     GpuCache<Texture, UploadedTexture> textures;
     GpuCache<RenderTexture, CameraTarget> targets;
@@ -102,7 +108,7 @@ const gl::Texture& Renderer::Parts::upload(const TexturePtr& texture) {
     return uploaded.texture;
 }
 
-void Renderer::Parts::drawCamera(Camera& camera, const gl::Framebuffer& target) {
+void Renderer::Parts::drawCamera(Camera& camera, const SmoothTarget& target) {
     const gl::TargetScope scope;
     for (CameraObserver* observer : CameraObserver::all())
         observer->onBeforeRender(camera);
@@ -111,12 +117,12 @@ void Renderer::Parts::drawCamera(Camera& camera, const gl::Framebuffer& target) 
         observer->onAfterRender(camera);
 }
 
-void Renderer::Parts::drawWorld(const Camera& camera, const gl::Framebuffer& target) {
+void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target) {
     const View view = camera.view();
     const float aspect = target.area().aspect();
     const Vec3 subject =
         camera.focus ? camera.focus->position() : view.position + view.rotation * kForward * kUsualSubjectDistance;
-    MeshPainter::Scene scene{view.position, view.worldToClip(aspect), Lighting::ofWorld(view, subject)};
+    MeshPainter::Scene scene{view.position, view.worldToClip(aspect), Lighting::ofWorld(view, subject), target.area()};
     const Lighting& light = scene.lighting;
     const Frustum frustum(scene.worldToClip);
 
@@ -138,9 +144,9 @@ void Renderer::Parts::drawWorld(const Camera& camera, const gl::Framebuffer& tar
         scene.projectedMask = &upload(scene.projector->_ShadowTex);
 
     target.bind();
-    clear(camera.background.value_or(Color{}));
+    clear(camera.background.value_or(Color{light.horizon.r, light.horizon.g, light.horizon.b}));
     meshes.draw(scene, std::move(items), [&] {
-        if (!camera.background)
+        if (!camera.background && seesAboveHorizon(view))
             screen.drawSky(scene.worldToClip, view.position, light);
     });
     for (const ParticleSystem* system : drawables.particleSystems(frustum, camera.layers))
@@ -166,8 +172,7 @@ void Renderer::drawFrame() {
             continue;
         const Parts::CameraTarget& target = parts.targets.get(camera->target, *camera->target);
         parts.drawCamera(*camera, target.rough);
-        target.smooth.bind();
-        parts.screen.drawSmoothed(target.rough.texture());
+        target.rough.resolve(target.smooth.id(), parts.screen);
     }
 
     const Viewport area{0, 0, window_.width(), window_.height()};
@@ -177,7 +182,7 @@ void Renderer::drawFrame() {
         if (!parts.roughScreen || parts.roughScreen->area() != area)
             parts.roughScreen.emplace(area.width, area.height);
         parts.drawCamera(*camera, *parts.roughScreen);
-        parts.screen.drawSmoothed(parts.roughScreen->texture());
+        parts.roughScreen->resolve(0, parts.screen);
     } else {
         clear(Color::hex(0x000000));
     }

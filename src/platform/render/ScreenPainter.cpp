@@ -27,31 +27,35 @@ void main() {
 
 constexpr const char* kSmoothVertexShader = R"(
 layout(location = 0) in vec2 corner;
-out vec2 point;
 void main() {
-    point = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 })";
 
-// The brightness at a pixel's four corners gives the direction of the edge through it, along which it is blurred.
+// A pixel on an edge is blurred along that edge, which turns its steps into ramps. Whole texels are fetched, because in
+// software a filtered sample costs three times as much.
 constexpr const char* kSmoothFragmentShader = R"(
 uniform sampler2D picture;
-uniform vec2 texel;
-in vec2 point;
+uniform vec2 lastTexel;
 out vec4 result;
 vec3 at(vec2 offset) {
-    return textureLod(picture, point + offset * texel, 0.0).rgb;
+    return texelFetch(picture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), lastTexel)), 0).rgb;
 }
-float brightness(float x, float y) {
-    return dot(at(vec2(x, y)), vec3(0.3, 0.55, 0.15));
+float contrast(vec3 a, vec3 b) {
+    return dot(abs(a - b), vec3(0.35, 0.5, 0.15));
 }
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, falling + rising);
-    vec2 size = abs(along);
-    along = along / (max(size.x, size.y) + 0.02) * mix(1.3, 0.5, min(size.x, size.y) / (max(size.x, size.y) + 0.001));
-    result = vec4((at(along) + at(-along)) * 0.5, 1.0);
+    vec3 centre = at(vec2(0.0));
+    vec3 left = at(vec2(-1.0, 0.0)), right = at(vec2(1.0, 0.0)), down = at(vec2(0.0, -1.0)), up = at(vec2(0.0, 1.0));
+    float across = contrast(left, centre) + contrast(right, centre);
+    float upright = contrast(down, centre) + contrast(up, centre);
+    bool level = upright > across;
+    vec2 along = level ? vec2(2.0, 0.0) : vec2(0.0, 2.0);
+    vec3 ramp = (centre + (level ? left + right : down + up)) * 0.24 + (at(along) + at(-along)) * 0.14;
+    // On a diagonal there is no telling which way the edge runs.
+    float strongest = max(across, upright);
+    float diagonal = min(across, upright) / (strongest + 0.001);
+    vec3 smoothed = mix(ramp, centre * 0.4 + (left + right + down + up) * 0.15, diagonal);
+    result = vec4(mix(centre, smoothed, min(strongest * 25.0, 1.0)), 1.0);
 })";
 
 } // namespace
@@ -77,7 +81,7 @@ void ScreenPainter::drawSmoothed(const gl::Texture& picture) const {
         glDisable(stage);
     picture.bind();
     smooth_.use();
-    smooth_.set("texel", 1.0f / Vec2(picture.width(), picture.height()));
+    smooth_.set("lastTexel", Vec2(picture.width(), picture.height()) - 1.0f);
     triangle_.draw(0, 3);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/ShadowMap.h"
 
+#include "platform/scene/Time.h"
+
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -15,6 +17,7 @@ constexpr float kLongestReach = 60;
 constexpr float kSlack = 0.12f;
 // How far towards the sun, beyond the view, things still cast their shadows into it.
 constexpr float kCasterDistance = 50;
+constexpr double kSunStepSeconds = 0.08;
 
 constexpr const char* kVertexShader = R"(
 uniform mat4 worldToClip;
@@ -70,6 +73,9 @@ void ShadowMap::update(const View& view, float aspect, Vec3 sunDirection, Layers
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
 
+    // A racing sun is followed in steps.
+    if (const double age = Time::now() - stillTime_; age > 0 && age < kSunStepSeconds)
+        sunDirection = setting_.sunDirection;
     const Quat sunRotation = lookRotation(sunDirection);
     const Bounds needed = shadowedPart(view, aspect, sunRotation);
     const Setting setting{sunDirection, layers, batches.shadowSignature()};
@@ -80,6 +86,7 @@ void ShadowMap::update(const View& view, float aspect, Vec3 sunDirection, Layers
         glClear(GL_DEPTH_BUFFER_BIT);
         drawCasters(batches.collect(Frustum(worldToClip_), layers));
         stale_ = {still_.area()};
+        stillTime_ = Time::now();
     }
 
     complete_.bind();

@@ -37,6 +37,7 @@ private:
     gl::Framebuffer still_;
     gl::Framebuffer complete_;
     Setting setting_;
+    double stillTime_ = -1;
     // As the sun sees it.
     Bounds covered_;
     Mat4 worldToClip_{1};
