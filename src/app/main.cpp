@@ -5,6 +5,7 @@
 #include "platform/render/Window.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "scenes/menu/WindowIcon.h"
 
 #include <random>
 
@@ -15,6 +16,7 @@ using namespace platform;
 void play(const game::LaunchOptions& options) {
     System::overrides().device = options.device;
     Window window({.title = "Vessandrix", .width = options.width, .height = options.height});
+    window.setIcon(game::windowIcon());
     Engine engine({.dataFolder = options.dataFolder, .seed = std::random_device()()});
     Application application(window, engine);
     application.setIcon(Models::createTemplate("appIcon"));

@@ -18,11 +18,7 @@ namespace game {
 
 using namespace GlobalFunctions;
 
-namespace {
-
-constexpr Vec2 kTabletResolution{1280, 600};
-
-} // namespace
+namespace {} // namespace
 
 void GameUI::onStart() {
     if (getTypeResolution() == kTabletScreen)

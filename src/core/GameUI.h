@@ -35,6 +35,8 @@ struct ClosingMessage {
 // screen. It lives for the whole run beside the hub.
 class GameUI : public Component {
 public:
+    static constexpr Vec2 kTabletResolution{1280, 600};
+
     using Object = Ref<GameObject>;
     using Actions = OrderedMap<std::string, std::shared_ptr<ActionMyPlayer>>;
 

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "core/Panel.h"
+#include "panels/MenuPanel.h"
 
 namespace game {
 
-// PENDING
-class Panel_PauseMenu : public Panel {
+// The menu inside the game. The clock runs on behind it.
+class Panel_PauseMenu final : public MenuPanel {
 public:
-    void fill() {}
+    void fill();
+    void closePanel();
+
+    void newGameAction();
+    // Drops the running game without saving, and goes to character creation.
+    void yesNewGameAction();
+
+    void SetLevelSound();
+    void closeSettingsAction();
 };
 
 } // namespace game

@@ -71,6 +71,14 @@ Sprite focusMark(Color color) {
     return Sprite::panel(color.withAlpha(0.13f), kCardRadius).withBorder(3, color);
 }
 
+Sprite focusRing() {
+    return Sprite::ring(kBlue, 3);
+}
+
+Sprite curtain() {
+    return Sprite::panel(kWell).withGradient(kCard);
+}
+
 Sprite shade(float radius) {
     return Sprite::panel(kBlack.withAlpha(0.62f), radius);
 }

@@ -69,6 +69,9 @@ Sprite button(Role role);
 Sprite barFill(Color color);
 // The outline of the chosen row or tab.
 Sprite focusMark(Color color = kBlue);
+Sprite focusRing();
+// Hides the whole screen.
+Sprite curtain();
 // Darkens what is behind it.
 Sprite shade(float radius = 0);
 

@@ -1,0 +1,95 @@
+#include "scenes/menu/MainMenuScreen.h"
+
+#include "panels/MainMenu.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "scenes/menu/MenuPages.h"
+#include "scenes/people/Body.h"
+
+namespace game {
+namespace {
+
+constexpr int kOverTheHud = 10;
+constexpr int kLongestName = 16;
+constexpr float kEdge = 2 * Theme::kMargin;
+constexpr float kSwatchSize = 56;
+
+void addTitle(Widget canvas) {
+    Widget title = canvas.addColumn("Title", 0).at(Anchor::topLeft, {kEdge, Theme::kMargin});
+    title.addText("Name", Theme::kDisplay).text("Vessandrix").get<Text>().style.shadow = true;
+    title.addLabel("Make a life in the city", Theme::kHeading).get<Text>().style.shadow = true;
+}
+
+Widget addNotice(Widget canvas) {
+    Widget notice = canvas.addGlassPanel("notice_saveUnreadable").at(Anchor::bottomLeft, kEdge).row().hidden();
+    notice.addIcon("alert", Theme::kOrange);
+    notice.addLabel("The saved game could not be read.").lines(1);
+    return notice;
+}
+
+void addGenderChoice(Widget page, MainMenu& menu) {
+    Widget row = page.addRow("Gender");
+    menu.button_Gender_Left = row.addIconButton("button_Gender_Left", "chevron-left", Role::neutral,
+                                                call(menu, &MainMenu::choose_gender, sex::male));
+    Widget well = row.addWell("Chosen").padding(0).align(Align::center).grow();
+    menu.gender_text = well.addText("gender_text", Theme::kValue);
+    menu.button_Gender_Right = row.addIconButton("button_Gender_Right", "chevron-right", Role::neutral,
+                                                 call(menu, &MainMenu::choose_gender, sex::female));
+}
+
+void addSkinChoice(Widget page, MainMenu& menu) {
+    Widget row = page.addRow("Skin", 0);
+    const auto addArrow = [&](std::string name, std::string_view icon, void (MainMenu::*step)()) {
+        row.addIconButton(std::move(name), icon, Role::quiet, call(menu, step)).width(kSwatchSize);
+    };
+    addArrow("button_Skin_Left", "chevron-left", &MainMenu::skinLeftAction);
+    Widget swatches = row.addRow("Swatches", 0).align(Align::center).grow();
+    for (int skin = 1; skin <= MainMenu::kSkinCount; ++skin) {
+        Widget swatch = swatches.addGroup(format("button_skin_{0}", skin)).size(kSwatchSize, kSwatchSize);
+        swatch.onClick(call(menu, &MainMenu::chooseSkinAction, skin));
+        swatch.addImage("Tone", Sprite::circle(skinColor(skin - 1))).fill(Theme::kSmallGap);
+        menu.focus_skin[skin - 1] = swatch.addImage(format("focus_skin_{0}", skin), Theme::focusRing()).fill();
+    }
+    addArrow("button_Skin_Right", "chevron-right", &MainMenu::skinRightAction);
+}
+
+void addHeroPage(Widget pages, MainMenu& menu) {
+    Widget page = addMenuPage(pages, "panel_chooseHero").column(Theme::kPadding);
+    menu.panel_chooseHero = page;
+    page.addHeader("Your hero", call(menu, &MainMenu::closeChooseHeroAction));
+    page.child("button_close").sprite(Theme::button(Role::quiet)).child("Icon").sprite(Sprite::icon("menu"));
+    const auto addSection = [page](std::string label) {
+        Widget section = page.addColumn("Section", Theme::kSmallGap);
+        section.addLabel(std::move(label), Theme::kCaption);
+        return section;
+    };
+    // The name comes first, to stay clear of a phone's keyboard.
+    menu.enteredName =
+        addSection("Name").addField("enteredName", "Your name", kLongestName, call(menu, &MainMenu::changeNameAction));
+    addGenderChoice(addSection("Gender"), menu);
+    addSkinChoice(addSection("Skin"), menu);
+    page.addDivider();
+    menu.button_Begin = page.addButton("button_Begin", "Begin", Role::confirm, call(menu, &MainMenu::beginAction));
+}
+
+} // namespace
+
+MainMenu& createMainMenu() {
+    Widget canvas = Widget::createCanvas("MainMenu", kOverTheHud);
+    auto& menu = canvas.attach<MainMenu>();
+    menu.canvasScaler = canvas;
+    addTitle(canvas);
+    menu.notice_saveUnreadable = addNotice(canvas);
+
+    Widget pages = canvas.addGroup("Pages").span({0.55f, 0}, {1, 1}, Theme::kMargin);
+    Widget first = addMenuPage(pages, "panel_first");
+    menu.panel_first = first;
+    first.addButton("button_Continue", "Continue", Role::confirm, call(menu, &MainMenu::continueAction)).icon("play");
+    addMenuEntries(first, menu, call(menu, &MainMenu::newGameAction));
+    addQuestionPage(pages, menu, call(menu, &MainMenu::yesNewGameAction));
+    addHeroPage(pages, menu);
+    addSettingsPage(pages, menu, call(menu, &MainMenu::SetLevelSound), call(menu, &MainMenu::closeSettingsAction));
+    return menu;
+}
+
+} // namespace game
