@@ -1,0 +1,114 @@
+#include "core/LocationManager.h"
+#include "core/MyPlayer.h"
+#include "core/SceneControl.h"
+#include "core/SceneData.h"
+#include "data/Records.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
+#include "scenes/district/StreetPlan.h"
+#include "support/PlayTest.h"
+#include "world/BuildObject.h"
+
+namespace game {
+namespace {
+
+class DistrictTest : public PlayTest {
+protected:
+    DistrictTest() { beginFreePlay(); }
+
+    static BuildObject& building(const std::string& id) { return *sceneData().dict_builds.at("id_d1_" + id); }
+};
+
+TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
+    std::vector<Bounds> zones;
+    for (const auto& [id, place] : sceneData().dict_builds) {
+        SCOPED_TRACE(id);
+        const Bounds zone = place->object().get<BoxCollider>()->bounds();
+        EXPECT_TRUE(zone.contains(place->effect_open_pos + kUp));
+        for (const Bounds& other : zones)
+            EXPECT_FALSE(zone.overlaps(other));
+        zones.push_back(zone);
+        EXPECT_FALSE(GameObject::find(id));
+
+        playerData().energy = playerData().food = 50;
+        game.walk(id);
+        EXPECT_EQ(avatar().current_buildObject.get(), place.get());
+    }
+}
+
+TEST_F(DistrictTest, EachPlaceOfTheTutorialIsAShortWalkFromTheOneBefore) {
+    const std::vector<std::vector<std::string>> stages = {
+        {"apartment_r_1"},       {"supermarket_6"},           {"university_1"},
+        {"bar_2", "fitness_2"},  {"fastfood_1", "restaurant_1"}, {"apartment_r_1"},
+        {"bowling_1", "gameClub_1"}, {"boutique_1", "beautySalon_1"},
+    };
+    playerData().energy = 80;
+    std::vector<Vec3> starts{avatar().object().position()};
+    for (const auto& stage : stages) {
+        std::vector<Vec3> doors;
+        for (const std::string& id : stage) {
+            for (const Vec3 start : starts) {
+                avatar().setPosition(start);
+                const double setOut = Time::now();
+                game.walk(building(id).idBuild);
+                EXPECT_LE(Time::now() - setOut, 20) << id;
+            }
+            doors.push_back(building(id).effect_open_pos);
+        }
+        starts = doors;
+    }
+}
+
+TEST_F(DistrictTest, TheAvatarCannotLeaveTownAndTheCrowdKeepsToThePavements) {
+    const Area& town = StreetPlan::kTown;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        avatar().setPosition({StreetPlan::avenueX(1), 0, StreetPlan::streetZ(2)});
+        for (int stride = 0; stride < 1500; ++stride)
+            avatar().object().get<CharacterController>()->move(fromEuler({0, degrees, 0}) * kForward * 0.2f);
+        const Vec3 end = avatar().object().position();
+        EXPECT_TRUE(end.x > town.min.x && end.x < town.max.x && end.z > town.min.y && end.z < town.max.y) << degrees;
+    }
+
+    avatar().setPosition(building("gameClub_1").effect_open_pos);
+    game.wait(60);
+    for (const GameObject* person : sceneData().humans_folder->children())
+        EXPECT_TRUE(NavMesh::current()->nearestWalkway(person->position(), 0.3f));
+}
+
+TEST_F(DistrictTest, TheIndicatorAndThePlateFollowTheOpeningHours) {
+    const BuildObject& club = building("nightClub_1");
+    const Text& plate = *club.object().findChild("TextBuild/Canvas/TextBuild")->get<Text>();
+    for (const auto& [minute, open] : {std::pair{600.0f, false}, {1210.0f, true}, {120.0f, true}, {365.0f, false}}) {
+        SCOPED_TRACE(minute);
+        playerData().timeValue = minute;
+        game.wait(1.1);
+        EXPECT_EQ(club.checkOpened(), open);
+        EXPECT_EQ(club.effect_open->activeSelf(), open);
+        EXPECT_EQ(plate.shownText(), std::string("Night club\nClub Noctavia") + (open ? "" : "\n20-06:00"));
+        EXPECT_TRUE(building("bar_2").effect_open->activeSelf());
+    }
+}
+
+TEST_F(DistrictTest, FarPeopleAndAtNightFarLampsAreSwitchedOff) {
+    playerData().timeValue = 1138;
+    game.wait(4);
+    const auto distance = [](const GameObject& object) {
+        return glm::distance(object.position(), hub().camera_main->position());
+    };
+    int lampsOn = 0;
+    for (const Ref<Light>& lamp : hub().locationManager->list_lights) {
+        EXPECT_EQ(lamp->running(), distance(lamp->object()) <= 25);
+        lampsOn += lamp->running();
+    }
+    EXPECT_GT(lampsOn, 0);
+    // People have walked on since the last pass.
+    for (const GameObject* person : sceneData().humans_folder->children())
+        EXPECT_TRUE(person->activeSelf() ? distance(*person) < 53 : distance(*person) > 50);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,67 @@
+#include "data/Items.h"
+#include "data/OpeningHours.h"
+#include "platform/scene/GameObject.h"
+#include "support/EngineTest.h"
+#include "world/CarObject.h"
+#include "world/PropMovementScript.h"
+
+namespace game {
+namespace {
+
+TEST(OpeningHoursTest, IncludeBothEndsAndMayRunPastMidnight) {
+    struct Case {
+        OpeningHours hours;
+        float minute;
+        bool open;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{9, 18}, 539, false}, {{9, 18}, 540, true},  {{9, 18}, 1080, true}, {{9, 18}, 1081, false},
+        {{22, 6}, 1319, false}, {{22, 6}, 1320, true}, {{22, 6}, 360, true},  {{22, 6}, 361, false},
+        {{9, 24}, 0, true},    {{9, 24}, 1, false},   {{0, 24}, 700, true},  {{0, 0}, 700, true},
+        {{0, 6}, 1500, true},  {{9, 18}, 1500, false},
+    };
+    // clang-format on
+    for (const auto& [hours, minute, open] : cases)
+        EXPECT_EQ(hours.openAt(minute), open) << hours.opens << "-" << hours.closes << " at " << minute;
+}
+
+using SceneHelpersTest = EngineTest;
+
+TEST_F(SceneHelpersTest, ACarTurnsItsWheelsOnlyWhileItDrivesAndCanBeRepainted) {
+    GameObject& body = GameObject::create("Car");
+    GameObject& wheel = body.addChild("Wheel_FL");
+    const MeshRenderer& bodyMesh = body.add<MeshRenderer>();
+    const MeshRenderer& wheelMesh = wheel.add<MeshRenderer>();
+    CarObject& car = body.add<CarObject>();
+    car.car_data = std::make_shared<Car>();
+    car.car_data->speed = 90;
+
+    engine.step();
+    EXPECT_EQ(wheel.localRotation(), kNoRotation);
+    car.mode_drive = true;
+    engine.step();
+    EXPECT_NEAR(wheel.localEuler().x, 3, 0.01);
+
+    const Material black{.tint = Color::hex(0)};
+    car.setMaterial(black);
+    EXPECT_EQ(bodyMesh.material, black);
+    EXPECT_EQ(wheelMesh.material, black);
+    EXPECT_EQ(car.material_current, Material{});
+}
+
+TEST_F(SceneHelpersTest, APropStartsOverWhenItReachesItsTarget) {
+    GameObject& prop = GameObject::create("Boat");
+    auto& movement = prop.add<PropMovementScript>();
+    movement.isMoving = true;
+    movement.targetPosition = {0.3f, 0, 0};
+    movement.speed = 6;
+
+    engine.step();
+    EXPECT_FLOAT_EQ(prop.position().x, 0.1f);
+    engine.step();
+    EXPECT_EQ(prop.position(), kZero);
+}
+
+} // namespace
+} // namespace game
