@@ -42,9 +42,14 @@ TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
 
 TEST_F(DistrictTest, EachPlaceOfTheTutorialIsAShortWalkFromTheOneBefore) {
     const std::vector<std::vector<std::string>> stages = {
-        {"apartment_r_1"},       {"supermarket_6"},           {"university_1"},
-        {"bar_2", "fitness_2"},  {"fastfood_1", "restaurant_1"}, {"apartment_r_1"},
-        {"bowling_1", "gameClub_1"}, {"boutique_1", "beautySalon_1"},
+        {"apartment_r_1"},
+        {"supermarket_6"},
+        {"university_1"},
+        {"bar_2", "fitness_2"},
+        {"fastfood_1", "restaurant_1"},
+        {"apartment_r_1"},
+        {"bowling_1", "gameClub_1"},
+        {"boutique_1", "beautySalon_1"},
     };
     playerData().energy = 80;
     std::vector<Vec3> starts{avatar().object().position()};

@@ -44,9 +44,12 @@ protected:
 
 TEST_F(DistrictTableTest, HasTheTutorialsPlacesAlwaysOpenToAnyone) {
     const std::pair<const char*, typeBuilds> places[] = {
-        {"apartment_r_1", apartment}, {"supermarket_6", supermarket}, {"university_1", university},  {"bar_2", bar},
-        {"fitness_2", fitness},       {"fastfood_1", fastfood},       {"restaurant_1", restaurant},  {"bowling_1", bowling},
-        {"gameClub_1", gameClub},     {"boutique_1", butik},          {"beautySalon_1", barbershop},
+        {"apartment_r_1", apartment},  {"supermarket_6", supermarket},
+        {"university_1", university},  {"bar_2", bar},
+        {"fitness_2", fitness},        {"fastfood_1", fastfood},
+        {"restaurant_1", restaurant},  {"bowling_1", bowling},
+        {"gameClub_1", gameClub},      {"boutique_1", butik},
+        {"beautySalon_1", barbershop},
     };
     for (const auto& [id, type] : places) {
         SCOPED_TRACE(id);
