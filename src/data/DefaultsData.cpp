@@ -22,6 +22,7 @@ void reset() {
     webURL = Settings::text("webURL", "");
     privateCode = Settings::text("privateCode", "");
     publicCode = Settings::text("publicCode", "");
+    saveLibrary = Settings::text("saveLibrary", kSaveLibrary);
 }
 
 std::string getNameDistrict(int number) {

@@ -59,6 +59,9 @@ inline std::string supportAddress;
 inline std::string webURL;
 inline std::string privateCode;
 inline std::string publicCode;
+// The library that the save file names for the game's own classes.
+inline constexpr char kSaveLibrary[] = "Vessandrix, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline std::string saveLibrary = kSaveLibrary;
 
 // Begins a run: every flag takes its first value, and the settings are read.
 void reset();

@@ -1,14 +1,13 @@
+#include "data/DefaultsData.h"
 #include "data/Records.h"
 #include "data/SaveController.h"
-#include "platform/storage/Settings.h"
 #include "platform/storage/nrbf/Decoder.h"
 #include "platform/storage/nrbf/Encoder.h"
 
 namespace game {
 
 std::string SaveController::encode(const std::shared_ptr<PlayerData>& record) {
-    constexpr char kLibrary[] = "Vessandrix, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-    return nrbf::Encoder::encode(MyPlayerData{record}, Settings::text("saveLibrary", kLibrary));
+    return nrbf::Encoder::encode(MyPlayerData{record}, DefaultsData::saveLibrary);
 }
 
 std::shared_ptr<PlayerData> SaveController::decode(std::string_view bytes) {

@@ -5,8 +5,11 @@
 #include "core/SceneData.h"
 #include "core/SoundManager.h"
 #include "data/LocalizationManager.h"
+#include "platform/ads/BuiltInAds.h"
+#include "platform/analytics/FileAnalytics.h"
 #include "platform/audio/AudioSource.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/screens/AdCard.h"
 #include "scenes/stages/Stages.h"
 #include "scenes/startup/Templates.h"
 #include "scenes/startup/Views.h"
@@ -39,10 +42,17 @@ SoundManager& createSoundManager() {
     return root.add<SoundManager>();
 }
 
+void addAdvertisements(SceneControl& hub) {
+    GameObject& object = hub.object().addChild("AdsManager");
+    auto& network = object.add<BuiltInAds>();
+    hub.adsManager = object.add<AdsManager>();
+    hub.adsManager->network = network;
+    addAdCard(object, network);
+}
+
 void addManagers(SceneControl& hub) {
     GameObject& root = hub.object();
     hub.sceneData = root.addChild("SceneData").add<SceneData>();
-    hub.adsManager = root.addChild("AdsManager").add<AdsManager>();
     hub.ratingManager = root.addChild("RatingManager").add<RatingManager>();
     hub.dailyGiftManager = root.addChild("DailyGiftManager").add<DailyGiftManager>();
     hub.taskManager = root.addChild("TaskManager").add<TaskManager>();
@@ -58,7 +68,9 @@ void buildStartupScene() {
     // These come first, since the others translate texts and log events as soon as they are created.
     GameObject& localization = GameObject::create("LocalizationManager");
     localization.setTag(LocalizationManager::kTag);
-    GameObject::create("AnalyticsManager").add<AnalyticsManager>();
+    GameObject& analytics = GameObject::create("AnalyticsManager");
+    analytics.add<FileAnalytics>();
+    analytics.add<AnalyticsManager>();
 
     SceneControl& hub = GameObject::create("SceneControl").add<SceneControl>();
     hub.locManager = localization.add<LocalizationManager>();
@@ -66,6 +78,7 @@ void buildStartupScene() {
     hub.loadManager = GameObject::create("LoadManager").add<LoadManager>();
     hub.loadManager->keptObjects = {localization, hub.object()};
     addManagers(hub);
+    addAdvertisements(hub);
     addCameras(hub);
     addLights(hub);
     addStages(hub);

@@ -1,0 +1,128 @@
+#include "scenes/screens/AdCard.h"
+
+#include "core/Hub.h"
+#include "core/SceneData.h"
+#include "core/SoundManager.h"
+#include "data/Forward.h"
+#include "data/GlobalFunctions.h"
+#include "platform/ads/BuiltInAds.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/Slider.h"
+#include "scenes/kit/Widget.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+using GlobalFunctions::locText;
+
+constexpr int kCanvasOrder = 100;
+constexpr float kTextWidth = 480;
+constexpr float kFacingDegrees = 150;
+constexpr float kDegreesPerFrame = 0.4f;
+
+struct Advert {
+    const char* business;
+    const char* slogan;
+    const char* model;
+    Color color;
+};
+
+// clang-format off
+constexpr Advert kAdverts[] = {
+    {"Bun Voyager", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Theme::kOrange},
+    {"Axlewright Motors", "Why wait for the metro? Arrive in style.", "Car_22A", Theme::kBlue},
+    {"Nookery Home", "Everything that turns four walls into a home.", "TSP_Couch_01A", Theme::kPink},
+    {"Ironbloom Gym", "Charm is earned one workout at a time.", "SM_Prop_Gym_Spin_Bike_01", Theme::kGreen},
+};
+// clang-format on
+
+// Shows the advertisements in turn, and keeps the countdown in step with the network's.
+class AdCard final : public Component {
+public:
+    Ref<BuiltInAds> network;
+    Ref<Text> business, slogan, status;
+    Ref<Slider> progress;
+    Ref<Image> glow;
+    Ref<GameObject> stand, button_finish;
+
+    void open(AdFormat adFormat) {
+        const Advert& advert = kAdverts[shown_++ % std::size(kAdverts)];
+        rewarded_ = adFormat == AdFormat::rewarded;
+        business->setText(advert.business);
+        Widget(business->object()).color(advert.color);
+        slogan->setText(locText(advert.slogan));
+        Widget(glow->object()).sprite(Sprite::glow(advert.color.withAlpha(0.45f)));
+        showModel(advert.model);
+        Widget(*button_finish).text(locText(rewarded_ ? "Take the reward" : "Continue"));
+        object().setActive(true);
+        showCountdown();
+    }
+
+    void close() {
+        sounds().playClick();
+        object().setActive(false);
+        model_->destroy();
+        network->close();
+    }
+
+    void onRealTimeUpdate() override {
+        model_->rotate({0, kDegreesPerFrame, 0});
+        showCountdown();
+    }
+
+private:
+    void showModel(const std::string& name) {
+        const SceneData& models = sceneData();
+        const auto& templates = models.dict_items.contains(name) ? models.dict_items : models.dict_cars;
+        model_ = stand->addChild("Model");
+        model_->setLocalEuler({0, kFacingDegrees, 0});
+        if (const GameObject* original = findRow(templates, name))
+            original->copy(model_).setActive(true);
+    }
+
+    void showCountdown() {
+        const float left = network->secondsLeft();
+        progress->setValue(1 - left / BuiltInAds::kCountdownSeconds);
+        const std::string waiting = locText(rewarded_ ? "Seconds until the reward:" : "Seconds left:");
+        status->setText(left > 0 ? format("{} {}", waiting, numberText(std::ceil(left)))
+                                 : locText("Thank you for watching!"));
+        button_finish->get<Button>()->interactable = left == 0;
+    }
+
+    Ref<GameObject> model_;
+    std::size_t shown_ = 0;
+    bool rewarded_ = false;
+};
+
+} // namespace
+
+void addAdCard(GameObject& parent, BuiltInAds& network) {
+    Widget canvas = Widget::createCanvas("AdCard", kCanvasOrder, &parent).hidden();
+    auto& card = canvas.attach<AdCard>();
+    card.network = network;
+    network.onShow = [card = Ref(card)](AdFormat adFormat) { card->open(adFormat); };
+    const Handler close = call(card, &AdCard::close);
+
+    Widget backdrop = canvas.addBackdrop("Backdrop").sprite(Sprite::panel(Theme::kWell));
+    Widget panel = backdrop.addPanel("Poster").fill(Theme::kMargin);
+    panel.addHeader("Advertisement", close);
+
+    Widget body = panel.addRow("Body", 3 * Theme::kGap).grow();
+    Widget well = body.addModelWell();
+    card.glow = well.child("Glow");
+    card.stand = well.child("PointItem");
+    well.get<ModelView>().live = true;
+
+    Widget words = body.addColumn().width(kTextWidth);
+    words.addSpacer();
+    card.business = words.addText("Business", Theme::kDisplay);
+    card.slogan = words.addText("Slogan", Theme::kTitle).lines(3);
+    words.addSpacer();
+    card.status = words.addText("Status", Theme::kCaption);
+    card.progress = words.addBar("Countdown", Theme::kBlue);
+    card.button_finish = words.addButton("button_finishAndClose", "Continue", Role::confirm, close);
+}
+
+} // namespace game

@@ -1,0 +1,116 @@
+#include "core/GameUI.h"
+#include "core/SceneControl.h"
+#include "data/Items.h"
+#include "data/PlayerData.h"
+#include "platform/ads/BuiltInAds.h"
+#include "platform/analytics/FileAnalytics.h"
+#include "platform/storage/Files.h"
+#include "services/AdsManager.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+class RewardsTest : public PlayTest {
+protected:
+    void SetUp() override { beginFreePlay(); }
+
+    static AdsManager& ads() { return *hub().adsManager; }
+    static BuiltInAds& network() { return *ads().object().get<BuiltInAds>(); }
+    static bool logged(const std::string& event) {
+        return contains(Files::read(Files::dataPath(FileAnalytics::kFileName)), event);
+    }
+
+    void watchToTheEnd() {
+        game.wait(BuiltInAds::kCountdownSeconds);
+        game.tap("AdCard/button_finishAndClose");
+    }
+
+    void watch(TypeAds type, TypePoints points = TypePoints::none, double money = 0) {
+        waitFor([type] { return AdsManager::offers(type); });
+        ads().ShowRewardedAd(type, points, money);
+        watchToTheEnd();
+    }
+
+    // Launches the game on that day of January, and returns the money that it gives.
+    double giftOn(int day) {
+        const double before = playerData().balance;
+        game.options.date = DateTime::fromDate(2027, 1, day);
+        game.restart();
+        game.wait(14);
+        return playerData().balance - before;
+    }
+};
+
+TEST_F(RewardsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNothing) {
+    playerData().energy = 30;
+    tapWhenReady("button_FullIndicators");
+    const float minute = playerData().timeValue;
+    game.wait(4);
+    EXPECT_EQ(playerData().timeValue, minute);
+    EXPECT_NE(game.tapObstacle("AdCard/button_finishAndClose"), "");
+    EXPECT_NE(game.tapObstacle("button_MobileMenu"), "");
+    game.tap("AdCard/button_close");
+    game.wait(2);
+    EXPECT_GT(playerData().timeValue, minute);
+    EXPECT_LE(playerData().energy, 30);
+
+    game.tap("button_FullIndicators");
+    watchToTheEnd();
+    EXPECT_GT(playerData().energy, 99);
+    EXPECT_TRUE(logged("rewarded_ads_fullIndicators"));
+    EXPECT_FALSE(AdsManager::offers(TypeAds::fullIndicators));
+}
+
+TEST_F(RewardsTest, EachBoostIsGranted) {
+    const PlayerData before = playerData();
+    const auto car = playerData().cars["car"] = std::make_shared<Car>(Car{.petrolMax = 50});
+    watch(TypeAds::refuelAllCars);
+    watch(TypeAds::getMoneyBonus, TypePoints::none, 300);
+    watch(TypeAds::getPlayerPoints, TypePoints::points_IT);
+    watch(TypeAds::getPlayerPoints, TypePoints::points_music);
+    EXPECT_EQ(car->petrol, 50);
+    EXPECT_EQ(playerData().balance, before.balance + 300);
+    EXPECT_EQ(playerData().points_IT, before.points_IT + 2);
+    EXPECT_EQ(playerData().points_music, before.points_music);
+}
+
+TEST_F(RewardsTest, AFailedShowReloadsAndAFailedLoadHidesOnlyItsOwnBoost) {
+    errorsAreFailures = false;
+    network().showFault = true;
+    network().loadFault = [](const AdRequest& request) {
+        return contains(request.unit, "getMoneyBonus") ? "no fill" : "";
+    };
+    ads().ShowRewardedAd(TypeAds::getMoneyBonus, TypePoints::none, 300);
+    game.wait(2);
+    EXPECT_FALSE(game.find("AdCard"));
+    EXPECT_FALSE(AdsManager::offers(TypeAds::getMoneyBonus));
+    EXPECT_TRUE(AdsManager::offers(TypeAds::fullIndicators));
+}
+
+TEST_F(RewardsTest, FromTheThirdDayEachMidnightBringsAnAdvertisement) {
+    for (const int day : {2, 3, 4}) {
+        playerData().timeValue = 1439;
+        waitFor([day] { return playerData().day == day; });
+        ASSERT_EQ(game.find("AdCard") != nullptr, day >= 3);
+        if (day >= 3)
+            game.tap("AdCard/button_close");
+    }
+    EXPECT_TRUE(logged("interstitial_ads_everyDay"));
+}
+
+TEST_F(RewardsTest, TheDailyGiftGrowsOverAStreakOfCalendarDays) {
+    EXPECT_EQ(giftOn(1), 0);
+    playerData().day = 3;
+    // A second launch, a missed day, a clock set back, and the streak's end.
+    const std::pair<int, double> launches[] = {{1, 100}, {1, 0}, {2, 250}, {4, 100}, {3, 0}, {5, 250}};
+    for (const auto& [day, money] : launches)
+        EXPECT_EQ(giftOn(day), money) << day;
+    playerData().currentDayGift = 7;
+    EXPECT_EQ(giftOn(6), 5000);
+    EXPECT_TRUE(game.shows("The daily reward. Day 7."));
+    EXPECT_EQ(giftOn(7), 100);
+}
+
+} // namespace
+} // namespace game
