@@ -76,6 +76,8 @@ void LocationManager::onDestroy() {
     DefaultsData::introMode = false;
     if (avatar_)
         avatar_->destroy();
+    if (SceneControl* control = SceneControl::find())
+        control->update_visible_camera();
 }
 
 void LocationManager::createPlayer() {

@@ -63,7 +63,7 @@ void SceneControl::movePlayerInThePlace(BuildObject& choosedPlace, float timeWay
     door.action_visitPlace();
     const bool turnedAway = !playerData().currentBuild;
     if (turnedAway)
-        gameUI->cancelAction(false); // PENDING
+        gameUI->leaveBuilding();
 }
 
 void SceneControl::update_visible_place() {
@@ -86,7 +86,7 @@ void SceneControl::update_visible_camera() {
     const bool inSalon = playing && isInside(typeBuilds::barbershop);
     light_boutique->setActive(inBoutique);
     light_beauty_salon->setActive(inSalon);
-    light_sun->setActive(!inBoutique && !inSalon);
+    light_sun->setActive(playing && !inBoutique && !inSalon);
     camera_boutique->setActive(inBoutique);
     camera_beauty_salon->setActive(inSalon);
     camera_dialog->setActive(playing && type_place == TypePlace::dialog);
@@ -103,7 +103,7 @@ void SceneControl::update_visible_camera() {
 void SceneControl::updateCarsOnThePoints() {
     const PlayerData& player = playerData();
     if (player.currentBuild && sceneData->dict_builds.contains(player.currentBuild->idBuild))
-        pointParking->setPosition(sceneData->dict_builds.at(player.currentBuild->idBuild)->effect_open_pos);
+        pointParking->setPosition(sceneData->dict_builds.at(player.currentBuild->idBuild)->object().position());
     for (GameObject* spot : list_carPoints)
         spot->destroyChildren();
 

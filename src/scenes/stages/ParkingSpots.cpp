@@ -4,8 +4,8 @@
 namespace game {
 
 void addParkingSpots(SceneControl& hub) {
-    // From a door point to the middle of a car at the kerb, and from one car to the next.
-    constexpr float kToTheKerb = -5.45f;
+    // From the front of a building to the middle of a car at the kerb, and from one car to the next.
+    constexpr float kToTheKerb = -7.15f;
     constexpr float kBay = 5.6f;
     constexpr float kFacingWest = -90;
 

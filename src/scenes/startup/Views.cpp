@@ -7,7 +7,7 @@
 #include "scenes/district/CityView.h"
 #include "scenes/effects/Daylight.h"
 #include "world/CameraController.h"
-// PENDING #include "world/DisableSubCamShadows.h"
+#include "world/DisableSubCamShadows.h"
 #include "world/Minimap.h"
 
 namespace game {
@@ -28,7 +28,7 @@ GameObject& addMainCamera(GameObject& parent) {
     object.add<Camera>().lens = {
         .fieldOfView = CityView::kFieldOfView, .nearPlane = CityView::kNearClip, .farPlane = CityView::kFarClip};
     object.add<CameraController>().offset = CityView::kCameraOffset;
-    // PENDING     object.add<DisableSubCamShadows>();
+    object.add<DisableSubCamShadows>();
     return object;
 }
 

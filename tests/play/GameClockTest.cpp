@@ -1,0 +1,186 @@
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "data/ActionMyPlayer.h"
+#include "data/DefaultsData.h"
+#include "support/ClockTest.h"
+#include "world/Human.h"
+
+#include <cmath>
+
+namespace game {
+
+class GameClock : public ClockTest {
+protected:
+    static ActionMyPlayer& startAction(float minutes) {
+        auto action = std::make_shared<ActionMyPlayer>();
+        action->type = typeActions::action;
+        action->actionWitnTime = true;
+        action->time = minutes;
+        action->endTime = std::fmod(playerData().timeValue + minutes, float(GameTime::kMinutesPerDay));
+        gameUI().executeAction(action);
+        return *action;
+    }
+
+    static Human& agreeDate(BuildObject& place, int day, float minute) {
+        Human& partner = *sceneData().dict_humans.begin()->second;
+        partner.build_date = place.build_data;
+        partner.day_date = day;
+        partner.time_date = minute;
+        partner.time_date_sms_1 = minute + 60;
+        partner.time_date_finish = minute + 120;
+        avatar().human_dating = partner;
+        return partner;
+    }
+};
+
+TEST_F(GameClock, TheNeedsChangeAtTheirRestingRates) {
+    struct Case {
+        float energy, mood, food;
+        float energyRate, moodRate, healthRate;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {50, 50, 50, -1 / 12.f, -1 / 21.f, 0},
+        {50, 50,  9, -1 / 9.f,  -1 / 9.f,  0},
+        {50,  9, 50, -1 / 9.f,  -1 / 21.f, 0},
+        { 9, 50, 50, -1 / 12.f, -1 / 9.f,  0},
+        {14, 50, 14, -1 / 12.f, -1 / 21.f, -1 / 9.f},
+        {80, 50, 80, -1 / 12.f, -1 / 21.f, 1 / 9.f},
+    };
+    // clang-format on
+    PlayerData& player = playerData();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::tie(player.energy, player.emotions, player.food) = std::tie(each.energy, each.mood, each.food);
+        player.health = 70;
+        passMinutes(1);
+        EXPECT_NEAR(player.energy, each.energy + each.energyRate, 1e-4);
+        EXPECT_NEAR(player.emotions, each.mood + each.moodRate, 1e-4);
+        EXPECT_NEAR(player.food, each.food - 5 / 36.f, 1e-4);
+        EXPECT_NEAR(player.health, 70 + each.healthRate, 1e-4);
+        EXPECT_EQ(player.intox, 0);
+    }
+}
+
+TEST_F(GameClock, AnActionSpreadsItsEffectsAndBurntCaloriesBringCharm) {
+    PlayerData& player = playerData();
+    player.emotions = player.food = 50;
+    ActionMyPlayer& workout = startAction(100);
+    workout.emotions = 20;
+    workout.calories = 3000;
+    passMinutes(50);
+
+    EXPECT_NEAR(player.emotions, 60, 0.01);
+    EXPECT_NEAR(player.food, 50 - 50 * 5 / 36.f, 0.01);
+    EXPECT_EQ(player.points_charm, 1);
+    EXPECT_EQ(player.points_strength, 26);
+    EXPECT_EQ(player.ccalCounter, 16 * 30);
+}
+
+TEST_F(GameClock, AnActionEndsAtTheFirstTickAtOrPastItsEnd) {
+    struct Case {
+        float start, length, jump, end;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {at(10),     30,    0,  at(10, 30)},
+        {at(10),     22.5f, 0,  at(10, 23)},
+        {at(10),     30,    60, at(11, 1)},
+        {at(23, 30), 60,    0,  at(0, 30)},
+        {at(23, 50), 9.5f,  0,  at(0)},
+        {at(23, 30), 20,    60, at(0, 31)},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        playerData().timeValue = each.start;
+        startAction(each.length);
+        playerData().timeValue += each.jump;
+        waitFor([] { return !hub().selectedAction; }, 5);
+        EXPECT_EQ(playerData().timeValue, each.end) << "case " << &each - cases;
+        EXPECT_EQ(hub().speedTime, 1);
+    }
+}
+
+TEST_F(GameClock, SleepEndsOnceTheHeroIsRested) {
+    tickTo(at(12));
+    playerData().energy = 90;
+    startAction(400).energy = 100;
+    waitFor([] { return !hub().selectedAction; });
+    EXPECT_EQ(playerData().timeValue, at(12, 41));
+}
+
+TEST_F(GameClock, TheWeekEndsWithItsPaymentsAndTheSaveHoldsTheFinishedRollover) {
+    PlayerData& player = playerData();
+    const auto addHome = [&player](const char* id, double rent, double price) {
+        player.realty[id] = std::make_shared<Build>();
+        player.realty[id]->priceRent = rent;
+        player.realty[id]->priceRealty = price;
+    };
+    addHome("flat", 300, 0);
+    addHome("loft", 500, 0);
+    addHome("shed", 0, 2500);
+    player.companies["shop"] = std::make_shared<Company>();
+    player.companies["shop"]->profit = 1000;
+    player.bankData->updateSummUnderPercents(avatar(), 1000);
+    player.ccalToday = 4500;
+    player.dayWeek = 7;
+    const double depositDay = player.bankData->dayPayment;
+
+    passMidnight();
+    const auto saved = savedRecord();
+    EXPECT_EQ(saved->balance, 4000 - 800 - 2 - 250 + 1000);
+    EXPECT_EQ(saved->points_business, 1);
+    EXPECT_FLOAT_EQ(saved->weight, 71);
+    EXPECT_EQ(saved->bankData->dayPayment, depositDay + 1);
+    EXPECT_EQ(std::tuple(saved->day, saved->dayWeek, saved->timeValue), std::tuple(2, 1, 0.f));
+    expectMessage("Rental apartment 800$");
+
+    passMidnight();
+    EXPECT_EQ(player.balance, saved->balance + 1000);
+}
+
+TEST_F(GameClock, TheStreetLightsBurnFromDuskToDawn) {
+    for (const auto& [minute, night] :
+         {std::pair(at(18, 59), false), {at(19), true}, {at(6, 59), true}, {at(7), false}}) {
+        tickTo(minute);
+        EXPECT_EQ(DefaultsData::night, night) << minute;
+    }
+}
+
+TEST_F(GameClock, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutASecondFee) {
+    playerData().health = 49;
+    tickTo(at(12));
+    const double afterFee = 5000 - sceneData().hospital->priceVisit;
+    EXPECT_TRUE(isInside(typeBuilds::hospital));
+    EXPECT_EQ(playerData().timeValue, at(13));
+    EXPECT_EQ(playerData().balance, afterFee);
+
+    game.restart();
+    passMinutes(6);
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::insideInABuilding);
+    EXPECT_EQ(playerData().balance, afterFee);
+    EXPECT_NEAR(playerData().health, 49.1, 0.02);
+}
+
+TEST_F(GameClock, ALateDateLapsesAfterMidnight) {
+    const Human& partner = agreeDate(firstBuilding(typeBuilds::cafe), 1, at(23));
+    passMidnight();
+    expectMessage("it's been 1 hour");
+    EXPECT_TRUE(partner.awaitsDate());
+
+    tickTo(at(1));
+    EXPECT_FALSE(avatar().human_dating);
+    EXPECT_EQ(playerData().contacts.at(partner.id).pointsFriend, -10);
+}
+
+TEST_F(GameClock, ADateAtMidnightBeginsThenAndNotTheEveningBefore) {
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    const Human& partner = agreeDate(cafe, 2, at(0));
+    hub().movePlayerInThePlace(cafe, 0);
+    tickTo(at(23));
+    EXPECT_FALSE(partner.begining_date);
+    passMidnight();
+    EXPECT_TRUE(partner.begining_date);
+}
+
+} // namespace game

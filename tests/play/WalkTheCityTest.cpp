@@ -1,0 +1,177 @@
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "data/DefaultsData.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "platform/system/Keyboard.h"
+#include "support/ClockTest.h"
+#include "world/Human.h"
+
+#include <filesystem>
+#include <map>
+
+namespace game {
+namespace {
+
+Human& firstPedestrian() {
+    return *sceneData().dict_humans.begin()->second;
+}
+
+void befriend(Human& person) {
+    avatar().save_Contacts(person);
+    sceneData().addContacts(&person);
+}
+
+} // namespace
+
+class WalkTheCity : public ClockTest {
+protected:
+    void leaveForTheMenu() {
+        gameUI().exitInMainMenu();
+        game.wait(1);
+    }
+};
+
+TEST_F(WalkTheCity, EveryDoorIsReachedOnFootAndTheGameContinuesAtTheLast) {
+    for (const auto& [id, building] : sceneData().dict_builds) {
+        playerData().energy = playerData().food = 100;
+        game.walk(id);
+        EXPECT_EQ(avatar().current_buildObject.get(), building.get()) << id;
+        EXPECT_TRUE(gameUI().panel_BuildActions->activeInHierarchy()) << id;
+    }
+    const Vec3 position = avatar().object().position();
+    const std::string door = avatar().current_buildObject->idBuild;
+
+    game.restart();
+    game.wait(0.5);
+    EXPECT_LT(glm::distance(avatar().object().position(), position), 0.1f);
+    EXPECT_EQ(avatar().current_buildObject->idBuild, door);
+}
+
+TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilAMenuOpens) {
+    game.options.device = DeviceType::desktop;
+    game.restart();
+    game.wait(0.5);
+    const Vec3 start = avatar().object().position();
+    Keyboard::press("D");
+    game.wait(0.5);
+    const Vec3 reached = avatar().object().position();
+    EXPECT_GT(reached.x, start.x + 2);
+
+    gameUI().open_MenuPause();
+    game.wait(0.5);
+    EXPECT_EQ(avatar().object().position(), reached);
+}
+
+TEST_F(WalkTheCity, PedestriansKeepMovingAndKeepToTheWalkways) {
+    std::map<std::string, Vec3> lastSeen;
+    for (int look = 0; look < 30; ++look) {
+        game.wait(6);
+        for (const auto& [id, person] : sceneData().dict_humans) {
+            const Vec3 position = person->object().position();
+            const auto before = lastSeen.extract(id);
+            if (!person->object().activeSelf())
+                continue;
+            EXPECT_TRUE(NavMesh::current()->nearestWalkway(position, 0.3f)) << id;
+            EXPECT_TRUE(!before || glm::distance(before.mapped(), position) > 0.1f) << id << " stalls";
+            lastSeen[id] = position;
+        }
+    }
+}
+
+TEST_F(WalkTheCity, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdReturnsToTheStreet) {
+    Human& person = firstPedestrian();
+    const Vec3 inTheStreet = person.object().position();
+    GameObject& portrait = person.object().copyAt(inTheStreet, kNoRotation);
+    portrait.setActive(true);
+    hub().type_place = TypePlace::dialog;
+    person.update_point_human();
+    person.mode = modeHuman::talking;
+
+    game.wait(3);
+    EXPECT_EQ(portrait.position(), inTheStreet);
+    EXPECT_EQ(person.object().localPosition(), kZero);
+    EXPECT_EQ(person.mode, modeHuman::talking);
+
+    hub().type_place = TypePlace::main;
+    person.update_point_human();
+    EXPECT_LT(glm::distance(person.object().position(), inTheStreet), 0.01f);
+}
+
+TEST_F(WalkTheCity, ContactsSurviveARestartButNotANewGame) {
+    firstPedestrian().pointsSympathy = 12;
+    const std::string id = firstPedestrian().id;
+    befriend(firstPedestrian());
+    game.restart();
+    ASSERT_EQ(sceneData().contactPeople().size(), 1u);
+    EXPECT_EQ(sceneData().contactPeople()[0]->id, id);
+    EXPECT_EQ(sceneData().contactPeople()[0]->pointsSympathy, 12);
+
+    leaveForTheMenu();
+    EXPECT_FALSE(hasAvatar());
+    beginNewGame(Hero::woman);
+    game.restart();
+    EXPECT_EQ(playerData().points_charm, 5);
+    EXPECT_TRUE(playerData().contacts.empty());
+}
+
+TEST_F(WalkTheCity, TheAutosaveAlsoRunsAfterTheIntro) {
+    leaveForTheMenu();
+    beginNewGame();
+    playerData().balance = 777;
+    game.wait(100);
+    EXPECT_EQ(savedRecord()->balance, 5000);
+    game.wait(6);
+    EXPECT_EQ(savedRecord()->balance, 777);
+}
+
+TEST_F(WalkTheCity, AnUnreadableSaveLeadsToCharacterCreation) {
+    errorsAreFailures = false;
+    game.quit();
+    Files::write(folder.path() + "/player.fun", "not a save");
+    game.restart();
+    waitFor([] { return Scenes::activeName() == "Menu"; });
+    game.wait(0.5);
+    EXPECT_FALSE(hasAvatar());
+    EXPECT_TRUE(game.shows("could not be read"));
+
+    beginNewGame();
+    EXPECT_EQ(playerData().balance, 5000);
+}
+
+TEST_F(WalkTheCity, ANewGameThatCannotBeSavedKeepsItsFreshRecord) {
+    errorsAreFailures = false;
+    leaveForTheMenu();
+    std::filesystem::remove(Files::dataPath("player.fun"));
+    std::filesystem::create_directories(Files::dataPath("player.fun/in the way"));
+    beginNewGame(Hero::woman);
+    EXPECT_EQ(playerData().namePlayer, "Maya");
+}
+
+TEST_F(WalkTheCity, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
+    playerData().points_charm = 1000;
+    for (const typeBuilds type : {typeBuilds::butik, typeBuilds::barbershop, typeBuilds::carDealirship}) {
+        hub().movePlayerInThePlace(firstBuilding(type), 0);
+        EXPECT_EQ(hub().light_sun->activeSelf(), type == typeBuilds::carDealirship);
+        hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
+        gameUI().cancelAction(false);
+        EXPECT_TRUE(hub().camera_main->activeSelf() && hub().light_sun->activeSelf());
+        for (const GameObject* stage : {hub().camera_boutique, hub().camera_beauty_salon, hub().pointCarDealership})
+            EXPECT_FALSE(stage->activeSelf()) << stage->name();
+    }
+}
+
+TEST_F(WalkTheCity, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {
+    BuildObject& club = firstBuilding([](const BuildObject& each) { return each.facecontrolNeedCharm > 0; });
+    hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
+    hub().movePlayerInThePlace(club, 10);
+    game.wait(0.5);
+
+    EXPECT_FALSE(playerData().currentBuild);
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::none);
+    EXPECT_EQ(avatar().current_buildObject.get(), &club);
+    EXPECT_FALSE(gameUI().panel_ItemActions->activeSelf());
+}
+
+} // namespace game
