@@ -115,7 +115,7 @@ void GameUI::action_closePopupInfo() {
 
 void GameUI::close_darkLayerTutor() {
     if (const auto step = hub().tutorialManager->getTask(playerData().task_tutorial_number))
-        hub().tutorialManager->editDarkEffect(*step, true);
+        hub().tutorialManager->editDarkEffect(step, true);
 }
 
 void GameUI::close_minimap() {

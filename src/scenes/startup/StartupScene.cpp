@@ -13,6 +13,7 @@
 #include "scenes/stages/Stages.h"
 #include "scenes/startup/Templates.h"
 #include "scenes/startup/Views.h"
+#include "scenes/tutorial/TutorialScreen.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/DailyGiftManager.h"
@@ -57,6 +58,7 @@ void addManagers(SceneControl& hub) {
     hub.dailyGiftManager = root.addChild("DailyGiftManager").add<DailyGiftManager>();
     hub.taskManager = root.addChild("TaskManager").add<TaskManager>();
     hub.tutorialManager = root.addChild("TutorialManager").add<TutorialManager>();
+    equipTutorial(*hub.tutorialManager);
     hub.visibilityManager = root.addChild("VisibilityManager").add<VisibilityManager>();
     hub.sceneData->contacts_folder = root.addChild("Contacts");
     hub.pointMyPlayer = root.addChild("PointMyPlayer");

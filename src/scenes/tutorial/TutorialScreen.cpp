@@ -1,0 +1,164 @@
+#include "scenes/tutorial/TutorialScreen.h"
+
+#include "core/SceneControl.h"
+#include "platform/scene/Time.h"
+#include "platform/system/System.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Interface.h"
+#include "scenes/kit/Widget.h"
+#include "tutorial/TutorialManager.h"
+
+// A step's offsets and scales say which way its guidance lies. How far and how large is settled here, from the
+// elements as they are laid out on this screen, so that a ring fits, and a bubble is readable and covers no target.
+namespace game {
+namespace {
+
+constexpr float kBubbleWidth = 400;
+constexpr float kTailSize = 22;
+constexpr float kArrowSize = 72;
+constexpr float kRingWidth = 5;
+constexpr float kRingGlow = 14;
+constexpr float kDistanceFromTarget = 26;
+constexpr float kPulsesPerSecond = 1.2f;
+constexpr float kBobHeight = 8;
+constexpr int kFramesPerPlacing = 6;
+
+// From -1 to 1.
+float pulse() {
+    return static_cast<float>(std::sin(Time::now() * kPulsesPerSecond * glm::two_pi<double>()));
+}
+
+// Takes its parent's offset and scale off its own object, and makes it pulse.
+class RingFitter final : public Component {
+public:
+    void onLateUpdate() override {
+        const GameObject& ring = *object().parent();
+        object().setLocalScale(kOne / ring.localScale());
+        object().setLocalPosition(-ring.localPosition() / ring.localScale());
+        object().get<ScreenRect>()->opacity = 0.8f + 0.2f * pulse();
+    }
+};
+
+// Keeps its object at full size beside the ringed element, on the side that its parent's offset points to or else on
+// one with room. Without a ring the object stays where that offset puts it.
+class BesideTarget final : public Component {
+public:
+    // Overrides the offset's direction. In pixels' sense: y is down.
+    std::optional<Vec2> side;
+    // Moved to the edge that faces the target.
+    Ref<GameObject> tail;
+
+    void onLateUpdate() override {
+        if (frames_++ % kFramesPerPlacing == 0)
+            place();
+    }
+
+private:
+    void place() {
+        const GameObject& holder = *object().parent();
+        object().setLocalScale(kOne / holder.localScale());
+        const GameObject* ring = hub().tutorialManager->shownRing();
+        const Rect target = ring ? Interface::visibleRect(*ring->parent()) : Rect{};
+        if (tail)
+            tail->setActive(!target.empty());
+        if (target.empty())
+            return;
+
+        const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
+        const Rect own = object().get<ScreenRect>()->pixelRect();
+        const Vec2 center = bestCenter(target, own.size(), pixelsPerUnit);
+        const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
+        object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
+        if (tail) {
+            const Vec2 half = own.size() / 2.0f;
+            const Vec2 towards = target.center() - center;
+            const bool sideways = std::abs(towards.x) > half.x + target.width / 2;
+            const float corner = (Theme::kPanelRadius + kTailSize / 2) * pixelsPerUnit;
+            const Vec2 reach = half - (sideways ? Vec2(0, corner) : Vec2(corner, 0));
+            tail->setLocalPosition(toUnits(glm::clamp(towards, -reach, reach)));
+        }
+    }
+
+    Vec2 bestCenter(const Rect& target, Vec2 size, float pixelsPerUnit) const {
+        const Vec3 offset = object().parent()->localPosition();
+        const Vec2 across{offset.x < 0 ? -1 : 1, 0}, upright{0, offset.y < 0 ? 1 : -1};
+        // Over or under a row, a bubble would hide the row's neighbours.
+        const bool acrossFirst = std::abs(offset.x) >= std::abs(offset.y) || target.width > size.x;
+        const Vec2 first = acrossFirst ? across : upright, second = acrossFirst ? upright : across;
+
+        const Vec2 least = size / 2.0f + Theme::kMargin * pixelsPerUnit;
+        const Vec2 most = glm::max(least, Vec2(System::screen().width, System::screen().height) - least);
+        const Vec2 apart = (target.size() + size) / 2.0f + kDistanceFromTarget * pixelsPerUnit;
+        Vec2 center{0};
+        for (const Vec2 direction : {side.value_or(first), -first, second, -second}) {
+            center = glm::clamp(target.center() + direction * apart, least, most);
+            if (!Rect::between(center - size / 2.0f, center + size / 2.0f).overlaps(target.grown(kTailSize / 2)))
+                break;
+        }
+        return center;
+    }
+
+    int frames_ = 0;
+};
+
+class Bobbing final : public Component {
+public:
+    void onLateUpdate() override { object().setLocalPosition({0, kBobHeight * pulse(), 0}); }
+};
+
+Widget createRing(std::string name, float outset) {
+    Widget ring = Widget::createTemplate(std::move(name)).fill();
+    const Sprite outline = Sprite::outline(Theme::kGold, kRingWidth, Theme::kCardRadius + outset);
+    Widget mark = ring.addGroup("Mark").fill(-outset);
+    mark.addImage("Halo", Sprite::outline(Theme::kGold.withAlpha(0.3f), kRingGlow, Theme::kCardRadius + outset + 4))
+        .fill(outset > 0 ? -4 : 0);
+    mark.addImage("Outline", outline).fill();
+    mark.attach<RingFitter>();
+    return ring;
+}
+
+Widget createBubble() {
+    Widget bubble = Widget::createTemplate("panel_miniTutorial").at(Anchor::center).size(0, 0).onTop();
+    Widget frame = bubble.addGroup("Frame").at(Anchor::center).row().maxWidth(kBubbleWidth).onTop();
+    Widget tail = frame.addImage("Tail", Sprite::panel(Theme::kGold, 3)).at(Anchor::center).size(kTailSize, kTailSize);
+    tail.object().setLocalEuler({0, 0, 45});
+    frame.attach<BesideTarget>().tail = tail;
+
+    Widget card = frame.addPanel("Card").row().grow().align(Align::start);
+    card.sprite(Sprite::panel(Theme::kPanel, Theme::kPanelRadius).withBorder(3, Theme::kGold));
+    card.addText("Text", Theme::kHeading).color(Theme::kWhite).grow();
+    card.addIconButton("ButtonClose", "close", Role::quiet);
+    return bubble;
+}
+
+Widget createArrow() {
+    Widget arrow = Widget::createTemplate("arrowObject").at(Anchor::center).size(0, 0).onTop();
+    Widget frame = arrow.addGroup("Frame").at(Anchor::center).size(kArrowSize, kArrowSize / 2);
+    frame.attach<BesideTarget>().side = Vec2(0, -1);
+    frame.addIcon("arrow-down-bold", Theme::kGold, kArrowSize).at(Anchor::center).attach<Bobbing>();
+    return arrow;
+}
+
+} // namespace
+
+void equipTutorial(TutorialManager& tutorial) {
+    tutorial.highlightEffect_target = createRing("highlightEffect_target", kRingWidth);
+    // A row's list would clip anything beyond the row.
+    tutorial.highlightEffect_cell = createRing("highlightEffect_cell", 0);
+    tutorial.panel_miniTutorial = createBubble();
+    tutorial.arrowObject = createArrow();
+    tutorial.list_hiddenNameObjectsForFinding = {"Button_Minimap",
+                                                 "button_tracking",
+                                                 "button_fun",
+                                                 "button_food",
+                                                 "button_workAndMyCompanies",
+                                                 "Button_Buy_household_items",
+                                                 "Button_Visit",
+                                                 "ButtonWork",
+                                                 "Button_MobileMenu",
+                                                 "ButtonUpdate",
+                                                 "ButtonBuy",
+                                                 "ButtonExit"};
+}
+
+} // namespace game
