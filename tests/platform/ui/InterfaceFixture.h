@@ -24,7 +24,7 @@ inline GameObject& addCanvas() {
 }
 
 // At its parent's top left, unless the parent has a layout group.
-inline GameObject& addBox(GameObject& parent, Vec2 size, std::string name = "Box") {
+inline GameObject& addRect(GameObject& parent, Vec2 size, std::string name = "Box") {
     GameObject& box = parent.addChild(std::move(name));
     ScreenRect& rect = box.add<ScreenRect>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
@@ -38,11 +38,11 @@ inline Rect pixelsOf(const GameObject& object) {
 
 // A window of 200 x 300 on ten buttons, each 100 high.
 inline ScrollList& addList(GameObject& parent) {
-    GameObject& window = addBox(parent, {200, 300});
-    GameObject& content = addBox(window, Vec2(kFit));
+    GameObject& window = addRect(parent, {200, 300});
+    GameObject& content = addRect(window, Vec2(kFit));
     content.add<LayoutGroup>();
     for (int i = 0; i < 10; ++i)
-        addBox(content, {kFit, 100}, "row_" + std::to_string(i)).add<Button>();
+        addRect(content, {kFit, 100}, "row_" + std::to_string(i)).add<Button>();
     return window.add<ScrollList>();
 }
 

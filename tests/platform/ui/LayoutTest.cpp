@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(LayoutTest, TheReferenceAreaFitsEveryScreenAndAnchorsFollowItsEdges) {
-    GameObject& corner = addBox(canvas, {100, 50});
+    GameObject& corner = addRect(canvas, {100, 50});
     ScreenRect& rect = *corner.get<ScreenRect>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
     rect.margin = 10;
@@ -30,17 +30,17 @@ TEST_F(LayoutTest, TheReferenceAreaFitsEveryScreenAndAnchorsFollowItsEdges) {
 }
 
 TEST_F(LayoutTest, ARowSharesWhatIsLeftAndPassesOverHiddenAndFloatingChildren) {
-    GameObject& row = addBox(canvas, {460, kFit});
+    GameObject& row = addRect(canvas, {460, kFit});
     LayoutGroup& group = row.add<LayoutGroup>();
     group.kind = LayoutGroup::Kind::row;
     group.padding = 10;
     group.spacing = 20;
-    addBox(row, {100, 60});
-    addBox(row, {100, 500}).setActive(false);
-    addBox(row, {100, 500}).get<ScreenRect>()->inLayout = false;
-    addBox(row, {100, 500}).destroy();
-    GameObject& narrow = addBox(row, Vec2(kFit));
-    GameObject& wide = addBox(row, {kFit, 20});
+    addRect(row, {100, 60});
+    addRect(row, {100, 500}).setActive(false);
+    addRect(row, {100, 500}).get<ScreenRect>()->inLayout = false;
+    addRect(row, {100, 500}).destroy();
+    GameObject& narrow = addRect(row, Vec2(kFit));
+    GameObject& wide = addRect(row, {kFit, 20});
     narrow.get<ScreenRect>()->grow = 1;
     wide.get<ScreenRect>()->grow = 2;
 
@@ -52,23 +52,23 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndPassesOverHiddenAndFloatingChildren) {
 }
 
 TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
-    GameObject& grid = addBox(canvas, {350, kFit});
+    GameObject& grid = addRect(canvas, {350, kFit});
     LayoutGroup& group = grid.add<LayoutGroup>();
     group.kind = LayoutGroup::Kind::grid;
     group.cellSize = {100, 40};
     group.spacing = 10;
     for (int i = 0; i < 5; ++i)
-        addBox(grid, Vec2(kFit));
+        addRect(grid, Vec2(kFit));
     EXPECT_EQ(pixelsOf(*grid.child(4)), (Rect{120, 50, 110, 40}));
     EXPECT_EQ(pixelsOf(grid).height, 90);
 }
 
 TEST_F(LayoutTest, ABubbleEscapesItsListAndStaysOnTheScreen) {
     addList(canvas);
-    GameObject& bubble = addBox(*GameObject::find("row_2"), {400, 200});
+    GameObject& bubble = addRect(*GameObject::find("row_2"), {400, 200});
     bubble.setLocalPosition({-100, 0, 0});
     bubble.add<Button>();
-    GameObject& later = addBox(canvas, {1280, 720});
+    GameObject& later = addRect(canvas, {1280, 720});
     later.add<Button>();
     EXPECT_EQ(Interface::visibleRect(bubble), (Rect{0, 200, 200, 100}));
     EXPECT_EQ(Interface::hitTest({100, 250}), &later);
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, ABubbleEscapesItsListAndStaysOnTheScreen) {
 }
 
 TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShort) {
-    GameObject& label = addBox(canvas, Vec2(kFit));
+    GameObject& label = addRect(canvas, Vec2(kFit));
     Text& text = label.add<Text>(TextStyle{.size = 20});
     text.setText("Съешь <color=#FF0000>ещё этих</color> мягких булок      ");
     const Rect line = pixelsOf(label);

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(TouchTest, EveryListenerRunsAfterTheOwnHandlerWhateverTheFirstDoes) {
-    Button& button = addBox(canvas, {100, 100}).add<Button>();
+    Button& button = addRect(canvas, {100, 100}).add<Button>();
     button.addListener(note("dropped"));
     button.onClick = note("own ");
     button.removeAllListeners();
@@ -41,8 +41,8 @@ TEST_F(TouchTest, EveryListenerRunsAfterTheOwnHandlerWhateverTheFirstDoes) {
 }
 
 TEST_F(TouchTest, ARingLetsATouchThroughButAPanelAndADisabledButtonDoNot) {
-    addBox(canvas, {100, 100}).add<Button>().onClick = note("x");
-    Image& cover = addBox(canvas, {100, 100}).add<Image>();
+    addRect(canvas, {100, 100}).add<Button>().onClick = note("x");
+    Image& cover = addRect(canvas, {100, 100}).add<Image>();
     tap({50, 50});
     EXPECT_EQ(heard, "x");
 
@@ -87,11 +87,11 @@ TEST_F(TouchTest, ADragGlidesAndIsNeverATap) {
 }
 
 TEST_F(TouchTest, OneFingerSteersWhileAnotherTaps) {
-    PointerArea& stick = addBox(canvas, {200, 200}).add<PointerArea>();
+    PointerArea& stick = addRect(canvas, {200, 200}).add<PointerArea>();
     Vec2 position(0);
     stick.onDown = stick.onDrag = [&](const PointerEvent& event) { position = event.position; };
     stick.onUp = note("up");
-    GameObject& button = addBox(canvas, {100, 100});
+    GameObject& button = addRect(canvas, {100, 100});
     button.setLocalPosition({500, 0, 0});
     button.add<Button>().onClick = note("tap ");
 
@@ -108,7 +108,7 @@ TEST_F(TouchTest, OneFingerSteersWhileAnotherTaps) {
 }
 
 TEST_F(TouchTest, OnlyASliderWithAHandleMoves) {
-    Slider& slider = addBox(canvas, {240, 60}).add<Slider>();
+    Slider& slider = addRect(canvas, {240, 60}).add<Slider>();
     slider.handleSize = 40;
     slider.onChanged = note("x");
     slider.setValue(7);
@@ -121,7 +121,7 @@ TEST_F(TouchTest, OnlyASliderWithAHandleMoves) {
 }
 
 TEST_F(TouchTest, AFieldEditsByCharacterWithinItsLimits) {
-    InputField& field = addBox(canvas, {200, 60}).add<InputField>();
+    InputField& field = addRect(canvas, {200, 60}).add<InputField>();
     field.maxLength = 4;
     Interface::typeText("lost");
     tap({50, 30});

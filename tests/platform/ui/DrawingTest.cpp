@@ -1,0 +1,85 @@
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceFixture.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/Text.h"
+#include "support/RenderTest.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kRed = Color::hex(0xFF0000);
+constexpr Color kBlue = Color::hex(0x0000FF);
+
+class DrawingTest : public RenderTest {
+protected:
+    DrawingTest() {
+        camera.background = Color::hex(0x000000);
+        canvas.get<Canvas>()->referenceResolution = {kScreen.width, kScreen.height};
+    }
+
+    Texture draw() {
+        renderer.drawFrame();
+        return renderer.capture();
+    }
+
+    // Around every pixel that is not black.
+    Rect drawnArea() {
+        const Texture picture = draw();
+        Bounds box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != Color32{0, 0, 0})
+                    box.include(Vec3(x, y, 0));
+        return box.empty() ? Rect{} : Rect::between(box.min, box.max + 1.0f);
+    }
+
+    GameObject& canvas = addCanvas();
+};
+
+TEST_F(DrawingTest, BatchingKeepsTheOrderAndTakesFewDraws) {
+    renderer.drawFrame();
+    const int worldDraws = renderer.statistics().drawCalls;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& card = addRect(canvas, {78, 100});
+        card.setLocalPosition({80 * i, 0, 0});
+        card.add<Image>(Sprite::panel(kRed, 10));
+        card.add<Text>().setText("Щи\xFF <color=#");
+    }
+    addRect(canvas, {20, 100}).add<Image>(Sprite::panel(kBlue));
+    const Texture picture = draw();
+    for (int y = 0; y < 100; ++y)
+        ASSERT_EQ(picture.pixel(12, y), Color32::from(kBlue)) << y;
+    EXPECT_EQ(picture.pixel(80, 0), (Color32{0, 0, 0}));
+    EXPECT_EQ(picture.pixel(120, 0), Color32::from(kRed));
+    EXPECT_LE(renderer.statistics().drawCalls - worldDraws, 5);
+}
+
+TEST_F(DrawingTest, AModelFillsItsCardWhereverTheRulesPutIt) {
+    GameObject& card = addRect(canvas, {200, 100});
+    card.add<ModelView>();
+    GameObject& model = addBox(kRed, {900, -40, 70}, Vec3(0.01f), &card).object();
+    for (const float scale : {0.01f, 300.0f}) {
+        model.setLocalScale(Vec3(scale));
+        model.rotate({20, 30, 0});
+        const Rect area = drawnArea();
+        EXPECT_NEAR(area.height, 90, 3) << scale;
+        EXPECT_NEAR(area.center().x, 100, 10) << scale;
+    }
+    model.destroy();
+    EXPECT_TRUE(drawnArea().empty());
+}
+
+TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsTooFar) {
+    Canvas& sign = *canvas.get<Canvas>();
+    sign.inWorld = true;
+    canvas.setPosition({3, 1, 0});
+    addRect(canvas, {40, 20}).add<Image>(Sprite::panel(kRed)).blocksTouches = true;
+    const Vec2 point = glm::round(*camera.worldToScreen(canvas.position()));
+    EXPECT_EQ(drawnArea(), (Rect{point.x, point.y, 40, 20}));
+    EXPECT_EQ(Interface::hitTest(point + 5.0f), nullptr);
+    sign.visibleDistance = 10;
+    EXPECT_TRUE(drawnArea().empty());
+}
+
+} // namespace
+} // namespace platform

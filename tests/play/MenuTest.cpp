@@ -1,0 +1,102 @@
+#include "core/SoundManager.h"
+#include "data/PlayerData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class MenuTest : public PlayTest {
+protected:
+    // Presses the sound slider at its right end.
+    void turnSoundUp() {
+        const Rect slider = Interface::visibleRect(*game.find("SliderSound"));
+        const Vec2 end(slider.max().x - 1, slider.center().y);
+        Interface::pointerDown(0, end);
+        Interface::pointerUp(0, end);
+    }
+};
+
+TEST_F(MenuTest, BeginNeedsANameAndKeepsTheChoices) {
+    EXPECT_EQ(game.textOf("button_Begin"), "Enter the name");
+    game.tap("enteredName");
+    game.type("x");
+    EXPECT_EQ(game.textOf("button_Begin"), "Begin");
+    Interface::pressKey("Backspace");
+    EXPECT_NE(game.tapObstacle("button_Begin"), "");
+    game.type("<b>Юля</b>");
+    EXPECT_EQ(game.textOf("enteredName"), "<b>Юля</b>");
+
+    game.tap("button_Skin_Left");
+    EXPECT_TRUE(game.find("focus_skin_1"));
+    game.tap("button_skin_5");
+    game.tap("button_Skin_Right");
+    game.tap("button_Skin_Left");
+    game.tap("button_Gender_Right");
+    EXPECT_NE(game.tapObstacle("button_Gender_Right"), "");
+    const std::string head = GameObject::find("Head")->child(23)->name();
+    const std::string skin = GameObject::find("Set_10")->findChild("Skin")->child(3)->name();
+
+    game.tap("button_Begin");
+    waitFor(hasAvatar);
+    EXPECT_EQ(Preferences::getInt("gender"), 2);
+    EXPECT_EQ(Preferences::getString("headId"), head);
+    EXPECT_EQ(playerData().skinId, skin);
+    // The tutorial's first line is titled with the name.
+    waitFor([&] { return game.shows("<b>Юля</b>"); });
+}
+
+TEST_F(MenuTest, TheSoundFollowsTheSliderAndIsStoredOnClosing) {
+    game.tap("panel_chooseHero/button_close");
+    game.tap("button_Settings");
+    turnSoundUp();
+    EXPECT_FLOAT_EQ(sounds().Audio_backgroundMusic_1->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 0.5f);
+    game.tap("panel_settings/button_close");
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 1);
+
+    game.tap("button_Feedback");
+    EXPECT_THAT(game.openedUrls,
+                ElementsAre(StartsWith("mailto:support@vessandrix.example?subject=Game%3A%20Vessandrix&body=Hello.%20My"
+                                       "%20feedback%20of%20the%20game%3A%0A%0A%0A%0A%0AVersion%20")));
+}
+
+TEST_F(MenuTest, ANewGameFromThePauseMenuSavesNothingButExitingDoes) {
+    beginFreePlay();
+    const double saved = playerData().balance;
+    const auto leaveAndContinue = [&](std::initializer_list<const char*> taps) {
+        playerData().balance = saved + 1;
+        for (const char* target : taps)
+            game.tap(target);
+        tapWhenReady("panel_chooseHero/button_close");
+        game.tap("button_Continue");
+        waitFor([] { return hasAvatar() && !Scenes::loading(); });
+    };
+    leaveAndContinue({"PAUSE", "button_NewGame", "text=No", "button_NewGame", "text=Yes"});
+    EXPECT_EQ(playerData().balance, saved);
+    leaveAndContinue({"PAUSE", "button_MainMenu"});
+    EXPECT_EQ(playerData().balance, saved + 1);
+}
+
+TEST_F(MenuTest, AnUnreadableSaveIsToldInCharacterCreation) {
+    constexpr std::string_view kNotice = "The saved game could not be read.";
+    errorsAreFailures = false;
+    EXPECT_FALSE(game.shows(kNotice));
+    beginNewGame();
+    const std::string save = Files::dataPath("player.fun");
+    game.quit();
+    Files::write(save, "damaged");
+    game.restart();
+    waitFor([&] { return game.shows(kNotice) && game.find("enteredName"); });
+}
+
+} // namespace
+} // namespace game
