@@ -80,9 +80,9 @@ TEST_F(MenuTest, ANewGameFromThePauseMenuSavesNothingButExitingDoes) {
         game.tap("button_Continue");
         waitFor([] { return hasAvatar() && !Scenes::loading(); });
     };
-    leaveAndContinue({"PAUSE", "button_NewGame", "text=No", "button_NewGame", "text=Yes"});
+    leaveAndContinue({"Button_Pause", "button_NewGame", "text=No", "button_NewGame", "text=Yes"});
     EXPECT_EQ(playerData().balance, saved);
-    leaveAndContinue({"PAUSE", "button_MainMenu"});
+    leaveAndContinue({"Button_Pause", "button_MainMenu"});
     EXPECT_EQ(playerData().balance, saved + 1);
 }
 
