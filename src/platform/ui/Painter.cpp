@@ -9,13 +9,13 @@ using Shape = MaskAtlas::Shape;
 
 constexpr float kPressedBrightness = 0.78f;
 // A disabled surface loses most of its hue to this one; a disabled text only fades, so that a red warning stays red.
-constexpr Color kDisabledHue{0.6f, 0.66f, 0.84f};
-constexpr float kDisabledShare = 0.88f;
-constexpr float kDisabledTextOpacity = 0.72f;
+constexpr Color kDisabledHue{0.4f, 0.46f, 0.64f};
+constexpr float kDisabledShare = 0.94f;
+constexpr float kDisabledTextOpacity = 0.75f;
 
 constexpr Color kTextShadow{0.02f, 0.04f, 0.1f, 0.6f};
 // As a share of the font size.
-constexpr float kTextShadowDrop = 0.07f;
+constexpr float kTextShadowDrop = 0.045f;
 
 constexpr int kGlowSide = 128;
 // A shape's middle of fewer pixels is not worth a quad in another batch.

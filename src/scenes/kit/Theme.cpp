@@ -75,6 +75,11 @@ Sprite focusRing() {
     return Sprite::ring(kBlue, 3);
 }
 
+Sprite dusk() {
+    const Color night = mix(kCard, fillOf(Role::purple), 0.12f);
+    return Sprite::panel(night.withAlpha(0.62f)).withGradient(night.withAlpha(0));
+}
+
 Sprite curtain() {
     return Sprite::panel(kWell).withGradient(kCard);
 }

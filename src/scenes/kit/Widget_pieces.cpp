@@ -147,7 +147,7 @@ Widget Widget::addCloseButton(Handler onClick, std::string name) const {
 }
 
 Widget Widget::addHeader(std::string label, Handler onClose) const {
-    const Widget header = addRow("Header").padding({kSmallGap, 0, 0, 0});
+    const Widget header = addRow("Header");
     header.addLabel(std::move(label), kTitle).named("Title").grow();
     header.addCloseButton(std::move(onClose));
     return header;

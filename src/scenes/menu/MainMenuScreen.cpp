@@ -12,9 +12,11 @@ namespace {
 constexpr int kOverTheHud = 10;
 constexpr int kLongestName = 16;
 constexpr float kEdge = 2 * Theme::kMargin;
+constexpr float kDuskHeight = 260;
 constexpr float kSwatchSize = 56;
 
 void addTitle(Widget canvas) {
+    canvas.addImage("Dusk", Theme::dusk()).at(Anchor::top).fillWidth().height(kDuskHeight);
     Widget title = canvas.addColumn("Title", 0).at(Anchor::topLeft, {kEdge, Theme::kMargin});
     title.addText("Name", Theme::kDisplay).text("Vessandrix").get<Text>().style.shadow = true;
     title.addLabel("Make a life in the city", Theme::kHeading).get<Text>().style.shadow = true;

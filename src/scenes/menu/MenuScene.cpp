@@ -13,17 +13,19 @@ namespace game {
 namespace {
 
 // Far from whatever is kept across scenes.
-constexpr Vec3 kStagePlace{0, 0, -3000};
+constexpr Vec3 kStagePlace{0, -600, 0};
 
 // The hero stands on the stage's origin, and shows to the left of the pages.
-constexpr Vec3 kEye = Vec3{0, 0.78f, 1.62f} * People::kAvatarHeight;
-constexpr Vec3 kTarget = kUp * 0.73f * People::kAvatarHeight;
-constexpr Lens kLens{.fieldOfView = 32, .shift = {-0.3f, 0}};
+constexpr Vec3 kEye = Vec3{0, 0.76f, 1.5f} * People::kAvatarHeight;
+constexpr Vec3 kTarget = kUp * 0.79f * People::kAvatarHeight;
+constexpr Lens kLens{.fieldOfView = 32, .nearPlane = 1, .shift = {-0.3f, 0}};
 constexpr int kOverOtherCameras = 10;
 constexpr Vec3 kHeroTurn{0, -14, 0};
 
-constexpr Vec3 kSunAngles{28, 148, 0};
-constexpr Color kSunColor = Color::hex(0xA07C4E);
+constexpr Vec3 kSunAngles{36, 208, 0};
+constexpr Color kSunColor = Color::hex(0x70593A);
+// Brighter than the district's sun, so that it is the one that counts.
+constexpr float kSunIntensity = 1.25f;
 constexpr Color kSkyLight = Color::hex(0x8E93C2);
 constexpr Color kHorizonLight = Color::hex(0xB09CA4);
 
@@ -48,7 +50,9 @@ void addCamera(GameObject& stage) {
 void addSun(GameObject& stage) {
     GameObject& object = stage.addChild("MenuSun");
     object.setLocalEuler(kSunAngles);
-    object.add<Light>(LightType::directional).color = kSunColor;
+    Light& sun = object.add<Light>(LightType::directional);
+    sun.color = kSunColor;
+    sun.intensity = kSunIntensity;
     object.add<EveningAir>();
 }
 
