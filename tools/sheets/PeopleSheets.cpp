@@ -12,13 +12,13 @@
 #include <algorithm>
 
 // The subjects of these sheets are words: "female" for the women, "heavy" for full weight, "close" for the upper body,
-// and any others to keep only the cells whose label contains one of them.
+// "running" for a full stride, and any others to keep only the cells whose label contains one of them.
 namespace sheets {
 namespace {
 
 using namespace game;
 
-constexpr std::string_view kSwitches[] = {"female", "heavy", "close"};
+constexpr std::string_view kSwitches[] = {"female", "heavy", "close", "running"};
 constexpr Bounds kWholeFigure{{-0.3f, 0, -0.2f}, {0.3f, 1.95f, 0.2f}};
 constexpr Bounds kUpperBody{{-0.25f, 0.95f, -0.1f}, {0.25f, 1.9f, 0.1f}};
 constexpr Bounds kPortrait{{-0.15f, 1.38f, -0.1f}, {0.15f, 1.92f, 0.1f}};
@@ -51,6 +51,10 @@ public:
                float phase = 0.1f) {
         if (!wanted(label))
             return;
+        if (asks(sheet_, "running")) {
+            clip = "Animation_Run";
+            phase = 0.36f;
+        }
         root_.get<Animator>()->play(clip);
         sheet_.engine().step();
         root_.get<Animator>()->seek(phase);

@@ -25,7 +25,7 @@ constexpr Kind kKinds[]{
     {"effects", sheets::addEffects, "The visual effects, or those named, at three moments each"},
     {"fog", sheets::addFog, "The fog of war around a walker in a row of rooms"},
     {"models", sheets::addModels, "Models by name, file or folder, each with its count of triangles"},
-    {"outfits", sheets::addOutfits, "The avatar's clothing sets; subjects: female, heavy, close, or part of a label"},
+    {"outfits", sheets::addOutfits, "The avatar's clothing sets; subjects: female, heavy, close, running, a label"},
     {"heads", sheets::addHeads, "The avatar's faces, hairstyles and beards; subjects as for outfits"},
     {"accessories", sheets::addAccessories, "The avatar's accessories, bag and phone; subjects as for outfits"},
     {"crowd", sheets::addCrowd, "Draws of each of the crowd's models; subjects as for outfits"},

@@ -69,10 +69,10 @@ void sculptHeadphones(Sculpt& sculpt, const Body& body, int variant) {
     const Vec3 cup = worn ? Vec3{0.168f, 1.64f, 0} : Vec3{0.082f, 1.452f, 0.078f};
     const Vec3 turn = worn ? Vec3{0, 0, 90} : Vec3{52, 50, 0};
     const std::vector<Sculpt::Knot> overHead{{cup + Vec3{0.01f, 0.03f, 0}, 0.014f},
-                                             {{0.162f, 1.755f, 0}, 0.016f},
-                                             {{0.122f, 1.822f, 0}, 0.016f},
-                                             {{0.064f, 1.858f, 0}, 0.016f},
-                                             {{-0.004f, 1.868f, 0}, 0.016f}};
+                                             {{0.154f, 1.752f, 0}, 0.018f},
+                                             {{0.116f, 1.814f, 0}, 0.018f},
+                                             {{0.06f, 1.849f, 0}, 0.018f},
+                                             {{-0.004f, 1.858f, 0}, 0.018f}};
     const std::vector<Sculpt::Knot> roundNeck{
         {cup, 0.013f}, {{0.104f, 1.478f, 0}, 0.013f}, {{0.07f, 1.49f, -0.08f}, 0.013f}, {{0, 1.492f, -0.104f}, 0.013f}};
     sculpt.bind(worn ? rigidly(Bone::head) : [&body](Vec3 place) { return body.onTrunk()({place.x, 1.44f, place.z}); });
@@ -172,9 +172,9 @@ void sculptBag(Sculpt& sculpt, const Body& body) {
 }
 
 void sculptPhone(Sculpt& sculpt) {
-    constexpr Vec3 kCentre{-0.027f, -0.018f, 0.008f};
-    sculpt.paint(kBlack, Finish::glossy).box(kCentre, {0.012f, 0.16f, 0.082f});
-    sculpt.paint(Color::hex(0x7CC4F5), Finish::glowing).box(kCentre - kRight * 0.006f, {0.002f, 0.144f, 0.072f});
+    constexpr Vec3 kCentre{-0.024f, -0.03f, -0.004f};
+    sculpt.paint(kBlack, Finish::glossy).box(kCentre, {0.016f, 0.19f, 0.1f});
+    sculpt.paint(Color::hex(0x7CC4F5), Finish::glowing).box(kCentre - kRight * 0.008f, {0.002f, 0.17f, 0.088f});
 }
 
 } // namespace game

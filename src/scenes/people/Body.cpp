@@ -15,23 +15,23 @@ constexpr float kKnuckles = 0.785f;
 // clang-format off
 //                           y      side   front  back   x      z
 const Rings kMaleTrunk =   {{0.82f, .060f, .040f, .050f},
-                            {0.86f, .150f, .085f, .098f},
+                            {0.86f, .140f, .076f, .092f},
                             {kHip,  .166f, .100f, .112f},
                             {kWaist,.152f, .102f, .094f},
                             {1.17f, .163f, .112f, .098f},
                             {1.29f, .182f, .120f, .108f},
-                            {1.38f, .188f, .094f, .098f},
+                            {1.38f, .178f, .094f, .098f},
                             {1.425f,.140f, .066f, .078f},
                             {kCollar,.060f,.052f, .060f},
                             {1.56f, .054f, .050f, .056f}};
 const Rings kFemaleTrunk = {{0.82f, .060f, .040f, .050f},
-                            {0.86f, .156f, .080f, .104f},
-                            {kHip,  .170f, .092f, .122f},
+                            {0.86f, .142f, .070f, .096f},
+                            {kHip,  .162f, .086f, .114f},
                             {kWaist,.122f, .082f, .082f},
                             {1.17f, .122f, .090f, .078f},
                             {1.25f, .140f, .134f, .084f},
                             {1.31f, .148f, .118f, .086f},
-                            {1.38f, .154f, .074f, .080f},
+                            {1.38f, .146f, .074f, .080f},
                             {1.42f, .118f, .054f, .064f},
                             {kCollar,.048f,.042f, .048f},
                             {1.56f, .043f, .040f, .046f}};
@@ -39,30 +39,32 @@ const Rings kMaleArm =     {{0.85f, .027f, .032f, .032f, .262f},
                             {1.03f, .043f, .046f, .046f, .246f},
                             {kElbow,.042f, .043f, .046f, .238f},
                             {1.17f, .047f, .051f, .051f, .230f},
-                            {1.35f, .058f, .062f, .062f, .198f},
-                            {1.402f,.044f, .047f, .047f, .184f},
-                            {1.42f, 0,     0,     0,     .165f}};
+                            {1.33f, .057f, .062f, .062f, .200f},
+                            {1.385f,.056f, .060f, .060f, .178f},
+                            {1.414f,.044f, .046f, .046f, .146f},
+                            {1.43f, 0,     0,     0,     .110f}};
 const Rings kFemaleArm =   {{0.85f, .021f, .025f, .025f, .236f},
                             {1.03f, .033f, .036f, .036f, .214f},
                             {kElbow,.032f, .034f, .036f, .204f},
                             {1.17f, .037f, .040f, .040f, .194f},
-                            {1.35f, .045f, .048f, .048f, .163f},
-                            {1.396f,.035f, .038f, .038f, .152f},
-                            {1.413f,0,     0,     0,     .135f}};
+                            {1.33f, .044f, .047f, .047f, .166f},
+                            {1.382f,.044f, .046f, .046f, .148f},
+                            {1.409f,.035f, .036f, .036f, .122f},
+                            {1.424f,0,     0,     0,     .092f}};
 const Rings kMaleLeg =     {{0.07f, .038f, .040f, .040f, .088f},
                             {0.16f, .039f, .041f, .043f, .088f},
                             {0.38f, .056f, .052f, .068f, .088f},
                             {kKnee, .056f, .062f, .054f, .088f},
                             {0.58f, .065f, .070f, .066f, .088f},
                             {0.82f, .080f, .086f, .092f, .085f},
-                            {0.94f, .070f, .078f, .085f, .080f}};
+                            {0.93f, .080f, .086f, .098f, .080f}};
 const Rings kFemaleLeg =   {{0.07f, .028f, .031f, .031f, .082f},
                             {0.16f, .029f, .031f, .033f, .082f},
                             {0.38f, .048f, .044f, .060f, .082f},
                             {kKnee, .047f, .052f, .046f, .082f},
                             {0.58f, .057f, .061f, .058f, .083f},
                             {0.82f, .081f, .080f, .094f, .087f},
-                            {0.94f, .070f, .070f, .088f, .080f}};
+                            {0.93f, .077f, .072f, .096f, .078f}};
 const Rings kFoot =        {{0.004f,.036f, .062f, .040f, .082f, .078f},
                             {0.028f,.038f, .066f, .062f, .082f, .066f},
                             {0.062f,.034f, .062f, .058f, .082f, .016f},
@@ -96,7 +98,7 @@ const Profile kLegGrowth =   {{0.12f, 0}, {0.38f, .22f}, {kKnee, .24f}, {0.82f, 
 const Profile kCheekGrowth = {{1.50f, .30f}, {kMouth, .15f}, {1.64f, 0}};
 // clang-format on
 
-constexpr std::uint32_t kSkins[kSkinCount] = {0xFAD5BC, 0xF0BC94, 0xD99E6E, 0xB0764C, 0x805036};
+constexpr std::uint32_t kSkins[kSkinCount] = {0xFCD0AE, 0xF2B98A, 0xD99E6E, 0xB0764C, 0x805036};
 
 // From 0 at `start` to 1 at `end`, which may be the lower.
 float ramp(float value, float start, float end) {
@@ -171,9 +173,9 @@ Binding Body::onTrunk() const {
         const Vec3 swell = trunkSwell(place);
         if (place.y > kCollar)
             return between(Bone::chest, Bone::head, ramp(place.y, kCollar + 0.03f, 1.56f), swell);
-        if (place.y > kElbow)
-            return between(Bone::spine, Bone::chest, ramp(place.y, kElbow, 1.25f), swell);
-        return between(Bone::hips, Bone::spine, ramp(place.y, 0.98f, kElbow), swell);
+        if (place.y > kWaist)
+            return between(Bone::spine, Bone::chest, ramp(place.y, kWaist, 1.3f), swell);
+        return between(Bone::hips, Bone::spine, ramp(place.y, kHip, kWaist), swell);
     };
 }
 
@@ -182,7 +184,7 @@ Binding Body::onArm() const {
         const Vec3 swell = (place - arm.centre(place.y)) * kArmGrowth.at(place.y) +
                            kRight * (0.018f * ramp(place.y, kWrist, kShoulder));
         if (place.y > 1.25f)
-            return between(Bone::upperArmRight, Bone::chest, 0.6f * ramp(place.y, kShoulder, 1.43f), swell);
+            return between(Bone::upperArmRight, Bone::chest, ramp(place.y, 1.35f, 1.43f), swell);
         return between(Bone::upperArmRight, Bone::forearmRight, ramp(place.y, kElbow + 0.06f, kElbow - 0.06f), swell);
     };
 }
@@ -206,8 +208,6 @@ Binding Body::onSkirt() const {
             return waist(place);
         const Vec3 swell = trunkSwell(place) * std::lerp(1.0f, 0.7f, ramp(place.y, 0.8f, kKnee));
         const float left = ramp(place.x, 0.06f, -0.06f);
-        if (place.y > 0.75f && left != glm::clamp(left, 0.25f, 0.75f))
-            return between(left > 0.5f ? Bone::thighLeft : Bone::thighRight, Bone::hips, 0.2f, swell);
         if (place.y > kKnee - 0.1f)
             return between(Bone::thighRight, Bone::thighLeft, left, swell);
         return between(Bone::shinRight, Bone::shinLeft, left, swell);
@@ -252,9 +252,9 @@ std::shared_ptr<const Rig> Body::makeRig() const {
     add({.name = "Jaw", .joint = mouth}, Bone::mouth);
     add({.name = "Blush", .joint = mouth}, Bone::head);
     addPair({.name = "Brow", .joint = head.frontPoint({0.058f, kBrows}, 0)}, Bone::head);
-    addPair({.name = "UpperArm", .joint = arm.centre(kShoulder), .heavyTurn = {0, 0, 9}}, Bone::chest);
+    addPair({.name = "UpperArm", .joint = arm.centre(kShoulder), .heavyTurn = {0, 0, 7}}, Bone::chest);
     addPair({.name = "Forearm", .joint = arm.centre(kElbow)}, Bone::upperArmRight);
-    addPair({.name = "Hand", .joint = arm.centre(kWrist), .bend = {0, 0, -1}}, Bone::forearmRight);
+    addPair({.name = "Hand", .joint = arm.centre(kWrist), .bend = {0, -1, -1}}, Bone::forearmRight);
     addPair({.name = "Fingers", .joint = knuckles}, Bone::handRight);
     addPair({.name = "Thigh", .joint = {leg.centre(kKnee).x, kHip, 0}}, Bone::hips);
     addPair({.name = "Shin", .joint = leg.centre(kKnee)}, Bone::thighRight);

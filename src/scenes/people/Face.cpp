@@ -38,6 +38,7 @@ constexpr float kFirstLayer = 0.002f;
 constexpr float kLayer = 0.0007f;
 constexpr Color kInk = Color::hex(0x24161A);
 constexpr Color kRose = Color::hex(0xE8606A);
+constexpr Color kInsideMouth = Color::hex(0x5A1E26);
 constexpr Color kBrownEyes = Color::hex(0x6B4020);
 
 float layer(int number) {
@@ -70,16 +71,16 @@ void sculptEye(Sculpt& sculpt, const Body& body, const Features& face, Color iri
     sculpt.ribbon(body.head,
                   across(kEyeX, eye.x, pieces,
                          [&](float t) {
-                             return Vec2{lid(t, -0.85f), lid(t, 1)};
+                             return Vec2{lid(t, -0.8f), lid(t, 1)};
                          }),
                   layer(0), 1);
-    const Vec2 centre{kEyeX - 0.003f, kEyes + 0.002f};
-    const Vec2 irisSize{eye.x * 0.62f, eye.y * 0.84f};
+    const Vec2 centre{kEyeX - 0.002f, kEyes + 0.0025f};
+    const Vec2 irisSize{eye.x * 0.66f, eye.y * 0.9f};
     sculpt.paint(iris).disc(body.head, centre, irisSize, layer(1), body.sides(12, 8));
     sculpt.paint(kInk).disc(body.head, centre, irisSize * 0.6f, layer(2), body.sides(10, 6));
 
     const float lash = body.female ? 0.0065f : 0.004f;
-    const auto lashes = [&](float t) { return Vec2{lid(t, 0.9f) - 0.001f, lid(t, 1) + lash * (0.8f + 0.3f * t)}; };
+    const auto lashes = [&](float t) { return Vec2{lid(t, 0.82f) - 0.001f, lid(t, 1) + lash * (0.8f + 0.3f * t)}; };
     std::vector<Sculpt::Rung> line = across(kEyeX, eye.x + 0.001f, pieces, lashes);
     if (body.female) {
         const Vec2 flick{kEyeX + eye.x + 0.009f, lid(1, 0) + 0.013f};
@@ -103,7 +104,7 @@ void sculptGlints(Sculpt& sculpt, const Body& body) {
 void sculptBrow(Sculpt& sculpt, const Body& body, const Features& face, Color color) {
     const float thickness = face.browThickness * (body.female ? 0.62f : 1);
     const auto span = [&](float t) {
-        const float middle = kBrows + face.browArch * (1 - t * t) - 0.002f * t;
+        const float middle = kBrows + face.browArch * (1 - t * t) + 0.001f * t;
         const float half = thickness * (0.8f - 0.4f * t * std::abs(t));
         return Vec2{middle - half, middle + half};
     };
@@ -132,15 +133,17 @@ void sculptMouth(Sculpt& sculpt, const Body& body, const Features& face, Color s
 
     sculpt.bind(partedAt(0)).paint(body.female ? mix(skin, Color::hex(0xD03A52), 0.7f) : mix(skin, kRose, 0.3f));
     strip(width, body.female ? 0.011f : 0.007f, body.female ? 0.007f : 0.002f, 0);
-    sculpt.paint(Color::hex(0x5A1E26));
-    strip(width, 0.002f, 0.0016f, 2);
-    // The teeth are a sliver until the jaw draws them out.
+    sculpt.paint(kInsideMouth);
+    strip(width, 0.002f, 0.0016f, 1);
+    // The teeth are a sliver, behind the line of the lips, until the jaw draws them out.
     sculpt.paint(Color::hex(0xFFFFFF)).bind([=](Vec3 place) {
         const float t = place.x / width;
         const bool lower = place.y < kMouth + face.smile * t * t;
-        return lower ? between(Bone::mouth, Bone::jaw, 0.3f) : between(Bone::mouth, Bone::smile, t * t);
+        return lower ? between(Bone::mouth, Bone::jaw, 0.4f) : between(Bone::mouth, Bone::smile, t * t);
     });
-    strip(width * 0.6f, 0.0002f, 0.0002f, 3);
+    strip(width * 0.6f, 0.0002f, 0.0002f, 2);
+    sculpt.paint(kInsideMouth).bind(partedAt(1));
+    strip(width, 0.002f, 0.002f, 3);
 }
 
 void sculptEar(Sculpt& sculpt, const Body& body, Color skin) {
@@ -184,7 +187,7 @@ void sculptHead(Sculpt& sculpt, const Body& body, int face, int skin, Color hair
                     .disc(body.head, spot, Vec2{0.003f}, layer(1), 4);
         sculptBlush(sculpt, body, color);
         sculptEye(sculpt, body, features, skin >= kFirstDarkSkin ? kBrownEyes : Color::hex(features.iris));
-        sculptBrow(sculpt, body, features, shaded(hair, 0.3f));
+        sculptBrow(sculpt, body, features, shaded(hair, 0.42f));
     });
     sculptGlints(sculpt, body);
     sculptMouth(sculpt, body, features, color);

@@ -13,16 +13,16 @@ constexpr Vec3 kSkullRadii{0.139f, 0.152f, 0.145f};
 constexpr Color kHairTie = Color::hex(0xE8506E);
 
 // clang-format off
-const Rings kCrown = {{1.680f, .138f, .139f, .149f},
+const Rings kCrown = {{1.680f, .141f, .139f, .149f},
                       {1.738f, .129f, .130f, .142f},
                       {1.786f, .101f, .100f, .113f},
                       {1.818f, .057f, .056f, .065f},
                       {1.831f, 0,     0,     0}};
 // The ways that hair falls below the crown.
 const Rings kCropped =  {{1.54f, .106f, .110f, .092f}, {1.615f, .134f, .138f, .136f}};
-const Rings kToTheJaw = {{1.49f, .122f, .115f, .122f}, {1.53f, .146f, .134f, .148f}, {1.60f, .150f, .140f, .156f}};
+const Rings kToTheJaw = {{1.49f, .122f, .115f, .122f}, {1.53f, .146f, .134f, .148f}, {1.61f, .156f, .140f, .156f}};
 const Rings kDownBack = {{1.22f, .095f, .030f, .045f, 0, -.105f}, {1.36f, .138f, .060f, .080f, 0, -.085f},
-                         {1.48f, .146f, .115f, .125f, 0, -.030f}, {1.59f, .148f, .140f, .156f}};
+                         {1.48f, .146f, .115f, .125f, 0, -.030f}, {1.61f, .156f, .140f, .156f}};
 
 // Where hair ends, by angle.
 const Profile kShortLine =  {{0, 1.758f}, {45, 1.752f}, {60, 1.71f}, {75, 1.635f}, {90, 1.672f}, {105, 1.66f}, {125, 1.59f}, {180, 1.555f}};
@@ -107,7 +107,7 @@ private:
     void addBun(Vec2 where, float size) {
         strand().ball(onSkull(bearing(where), size * 0.9f), {size, size * 0.85f, size}, body_.sides(10, 7),
                       {90 - where.y, where.x, 0});
-        tie(where, size * 0.62f);
+        tie(where, size * 0.72f);
     }
 
     void tie(Vec2 where, float radius) {
@@ -115,7 +115,7 @@ private:
         sculpt_.hoop(onSkull(bearing(where), 0.026f), Vec2{radius}, 0.009f, 7, {90 - where.y, where.x, 0});
     }
 
-    void tail(const std::vector<Sculpt::Knot>& path) { strand().tube(path, body_.sides(7, 5)); }
+    void tail(const std::vector<Sculpt::Knot>& path) { strand().tube(path, body_.sides(9, 6)); }
 
     void sweptFringe() {
         lock({-28, 58}, {62, 4}, 0.046f);
@@ -141,6 +141,18 @@ private:
         });
     }
 
+    // From behind the ear, over the shoulder.
+    void addBraid() {
+        constexpr Vec3 kPlaits[] = {{0.108f, 1.585f, -0.045f}, {0.112f, 1.535f, -0.002f}, {0.108f, 1.488f, 0.04f},
+                                    {0.112f, 1.445f, 0.078f},  {0.102f, 1.398f, 0.104f},  {0.108f, 1.352f, 0.126f}};
+        float size = 0.042f;
+        for (const Vec3 plait : kPlaits) {
+            strand().ball(plait, {size, 0.044f, size}, body_.sides(7, 5), {-30, 0, strands_ % 2 ? 20 : -20});
+            size -= 0.003f;
+        }
+        tail({{{0.106f, 1.33f, 0.134f}, 0.01f}, {{0.106f, 1.295f, 0.148f}, 0.02f}, {{0.104f, 1.25f, 0.156f}, 0}});
+    }
+
     Sculpt& sculpt_;
     const Body& body_;
     Color color_;
@@ -162,8 +174,9 @@ void Hairdresser::dress(Hairstyle style) {
     case buzz: cap(kCropped, kShortLine, 0.008f); break;
     case quiff:
         cap(kCropped, kShortLine, 0.016f);
-        for (const float side : {-26.0f, 0.0f, 26.0f})
-            lock({side, 30}, {180 - side * 2, 66}, 0.05f, {0.012f, 0.062f - std::abs(side) * 0.0006f, 0.02f});
+        for (const float side : {-30.0f, -10.0f, 10.0f, 30.0f})
+            lock({side, 29}, {side * 2 + 25, 74}, 0.038f, {0.002f, 0.05f - std::abs(side) * 0.0005f, 0.05f});
+        lock({0, 62}, {170, 55}, 0.07f, {0.02f, 0.028f, 0.012f});
         break;
     case spiky:
         cap(kCropped, kShortLine, 0.016f);
@@ -178,9 +191,9 @@ void Hairdresser::dress(Hairstyle style) {
         break;
     case parted:
         cap(kCropped, kShortLine, 0.018f);
-        lock({-34, 36}, {70, 22}, 0.036f, {0.012f, 0.034f, 0.012f});
-        lock({-50, 52}, {88, 32}, 0.05f, {0.012f, 0.034f, 0.012f});
-        lock({-42, 34}, {-105, 14}, 0.034f, {0.01f, 0.018f, 0.01f});
+        lock({-32, 44}, {56, 16}, 0.04f, {0.004f, 0.026f, 0.012f});
+        lock({-45, 58}, {80, 30}, 0.05f, {0.004f, 0.022f, 0.012f});
+        lock({-36, 44}, {-72, 10}, 0.034f, {0.004f, 0.016f, 0.01f});
         break;
     case topKnot:
         cap(kCropped, kShortLine, 0.015f);
@@ -201,8 +214,7 @@ void Hairdresser::dress(Hairstyle style) {
             lock({side * 0.6f, 68}, {side, 10}, 0.036f, {0.018f, 0.03f, 0.02f});
         break;
     case receding:
-        cap(kCropped, {{0, 1.80f}, {15, 1.80f}, {45, 1.80f}, {60, 1.73f}, {75, 1.635f}, {90, 1.672f}, {125, 1.59f}},
-            0.01f);
+        cap(kCropped, {{0, 1.80f}, {45, 1.80f}, {60, 1.73f}, {75, 1.635f}, {90, 1.672f}, {125, 1.59f}}, 0.01f);
         break;
     case bob: cap(kToTheJaw, kBobLine, 0.024f); break;
     case straight:
@@ -234,20 +246,16 @@ void Hairdresser::dress(Hairstyle style) {
         break;
     case afro:
         cap(kToTheJaw, kShaggyLine, 0.024f);
-        addCurls(body_.sides(28, 16), body_.fine ? 0.06f : 0.07f, 0.024f, -34);
+        addCurls(body_.sides(25, 16), body_.fine ? 0.06f : 0.07f, 0.018f, -34);
         break;
     case braid:
         cap(kCropped, kDrawnBack, 0.017f);
         partedFringe();
-        for (int i = 0; i < 6; ++i) {
-            const float size = 0.046f - 0.004f * float(i);
-            strand().ball({i % 2 ? 0.008f : -0.008f, 1.58f - 0.058f * float(i), -0.145f}, {size, 0.046f, size * 0.8f},
-                          5);
-        }
+        addBraid();
         break;
     case twinBuns:
         cap(kCropped, kDrawnBack, 0.016f);
-        sculpt_.bothSides([this] { addBun({100, 46}, 0.052f); });
+        sculpt_.bothSides([this] { addBun({128, 40}, 0.054f); });
         partedFringe();
         break;
     case wavy:
@@ -291,7 +299,7 @@ void sculptHair(Sculpt& sculpt, const Body& body, Hairstyle style, Color color, 
         sculpt.warp([](Vec3 place) { return place.y > 1.66f ? pressed(place, 0.016f) : place; });
     else if (pressure == Pressure::headband)
         sculpt.warp([](Vec3 place) {
-            const float room = 0.024f + std::max(0.0f, std::abs(place.z) - 0.05f) * 1.5f;
+            const float room = 0.024f + std::max(0.0f, std::abs(place.z) - 0.035f) * 2;
             return place.y > 1.6f ? pressed(place, room) : place;
         });
 }
@@ -302,19 +310,19 @@ void sculptBeard(Sculpt& sculpt, const Body& body, Beard beard, Color color) {
     const Profile jawline = {{0, 1.53f}, {36, 1.54f}, {54, 1.565f}, {76, 1.65f}, {90, 1.58f}, {108, 1.5f}};
     const auto grow = [&](const Profile& line, float length) {
         sculpt.shell(body.head,
-                     {.to = line, .lift = {{1.5f, length}, {1.54f, length * 0.5f + 0.002f}, {1.6f, 0.005f}}});
+                     {.to = line, .lift = {{1.5f, length}, {1.54f, length * 0.35f + 0.003f}, {1.6f, 0.005f}}});
     };
     sculpt.paint(color).bind(body.onHead());
-    if (beard == Beard::full || beard == Beard::bushy)
-        grow(cheeks, 0.022f);
+    if (beard == Beard::full)
+        grow(cheeks, 0.02f);
     if (beard == Beard::trimmed)
         grow(cheeks, 0.006f);
     if (beard == Beard::chinStrap)
         grow(jawline, 0.008f);
     if (beard == Beard::bushy)
-        sculpt.ball({0, 1.485f, 0.092f}, {0.066f, 0.058f, 0.05f}, 8);
+        grow(cheeks, 0.048f);
     if (beard == Beard::goatee)
-        sculpt.ball({0, 1.516f, 0.098f}, {0.034f, 0.028f, 0.024f}, 8);
+        sculpt.shell(body.head, {.to = {{0, 1.544f}, {26, 1.536f}, {40, 1.49f}}, .lift = 0.008f});
     if (beard != Beard::chinStrap)
         sculptMoustache(sculpt, body);
 }

@@ -24,11 +24,13 @@ void sewBelt(Sculpt& sculpt, const Body& body, Color color) {
 void sewSkirt(Sculpt& sculpt, const Body& body, const Bottom& cut, Dye dye) {
     const bool pleated = cut.trims & Trim::pleats;
     const Surface surface = body.skirt(cut.ease, body.trunk.columns() * (pleated ? 2 : 1));
+    // At the waist the folds lie flat, on the faces of the trunk.
+    const float flat = body.fine ? 0.003f : 0.008f;
     Shell cloth{.from = cut.hem,
                 .to = kWaistline,
                 .lift = kWaistLift,
-                .floor = true,
-                .fluting = pleated ? Profile{{cut.hem, 0.02f}, {kHip, 0}} : 0,
+                .floor = cut.hem > kKnee,
+                .fluting = pleated ? Profile{{cut.hem, 0.024f}, {kHip, flat}} : 0,
                 .flutingShade = 0.22f};
     sculpt.bind(body.onSkirt()).paint(Color::hex(dye.main), finishOf(cut.trims)).shell(surface, cloth);
     if (cut.trims & Trim::ribbing) {
@@ -42,7 +44,8 @@ void sewSkirt(Sculpt& sculpt, const Body& body, const Bottom& cut, Dye dye) {
 void sewTrousers(Sculpt& sculpt, const Body& body, const Bottom& cut, Dye dye) {
     const Color color = Color::hex(dye.main);
     sculpt.bind(body.onTrunk()).paint(color, finishOf(cut.trims));
-    sculpt.shell(body.trunk, {.to = kWaistline, .lift = {{0.86f, 0.006f}, {kHip, kWaistLift}}, .floor = true});
+    sculpt.shell(body.trunk,
+                 {.to = kWaistline, .lift = {{0.86f, 0.006f}, {kHip, kWaistLift}}, .floor = true, .plumb = true});
 
     const float knee = std::max(cut.ease * 0.6f, 0.005f);
     const Profile lift = cut.hem < 0.38f ? Profile{{0.16f, cut.ease}, {0.38f, knee}, {0.82f, 0.007f}}

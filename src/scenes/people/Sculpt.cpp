@@ -67,8 +67,9 @@ void Sculpt::weave(std::uint32_t first, std::uint32_t width) {
 
 void Sculpt::close(const Surface& surface, const std::vector<Vec3>& edge, Vec3 normal) {
     const Color color = shaded(color_, kHollowShade);
+    // A cone that points into the shape.
+    const Vec3 centre = surface.centre(std::ranges::min(edge, {}, [&](Vec3 place) { return place.y * normal.y; }).y);
     for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
-        const Vec3 centre = surface.centre((edge[i].y + edge[i + 1].y) / 2);
         const Vec3 across = glm::cross(edge[i] - centre, edge[i + 1] - centre);
         if (lengthSquared(across) == 0)
             continue;
@@ -93,7 +94,8 @@ void Sculpt::shell(const Surface& surface, const Shell& shell) {
             const float turned = std::clamp(angle, shell.gap.at(y), 360 - shell.gap.at(y));
             const Vec3 place = surface.point(turned, y, shell.lift.at(y) - sunk * shell.fluting.at(y));
             const float shade = shell.fluting.at(y) > 0 ? sunk * shell.flutingShade : 0;
-            vertex(place, surface.normal(turned, y), shaded(shell.tint ? shell.tint(place) : color_, shade));
+            const Vec3 normal = glm::normalize(surface.normal(turned, y) * Vec3{1, shell.plumb ? 0.1f : 1, 1});
+            vertex(place, normal, shaded(shell.tint ? shell.tint(place) : color_, shade));
         }
         lowerEdge.push_back(mesh_.vertices[next() - surface.rings().size()].position);
         upperEdge.push_back(mesh_.vertices.back().position);

@@ -20,6 +20,8 @@ struct Shell {
     // Whether the hollow at each edge is closed.
     bool floor = false;
     bool lid = false;
+    // Lit as if it fell straight down, so that it does not stand out from what it runs into.
+    bool plumb = false;
     // How far every other column is sunk, by height, and how much darker it is there: pleats, strands.
     Profile fluting = 0;
     float flutingShade = 0;

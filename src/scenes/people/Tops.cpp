@@ -23,10 +23,10 @@ const Profile kOuter = {{1.17f, kOuterLift}, {1.38f, 0.018f}};
 Profile neckline(Neck neck) {
     switch (neck) {
     case Neck::vee: return {{0, 1.34f}, {22, 1.42f}, {45, 1.45f}};
-    case Neck::scoop: return {{0, 1.365f}, {22, 1.38f}, {45, 1.425f}, {90, 1.44f}, {180, 1.42f}};
+    case Neck::scoop: return {{0, 1.365f}, {22, 1.38f}, {45, 1.42f}, {90, 1.428f}, {180, 1.41f}};
     case Neck::strapless: return {{0, 1.285f}, {25, 1.32f}, {90, 1.29f}, {180, 1.25f}};
     case Neck::roll: return 1.5f;
-    default: return {{0, 1.445f}, {90, kCollar}};
+    default: return {{0, 1.448f}, {90, kCollar}, {180, 1.462f}};
     }
 }
 
@@ -97,9 +97,12 @@ void sewPatterns(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, 
         sewButtons(sculpt, body, {1.37f, 1.29f, 1.21f, 1.13f}, lift.at(1.13f), 0.007f);
     if (top.trims & Trim::print) {
         // A sun that sets behind two lines of sea.
-        sculpt.disc(body.trunk, {0, 1.262f}, Vec2{0.052f}, 0.018f, 12);
-        sculpt.paint(cloth).patch(body.trunk, {-0.056f, 1.238f}, {0.056f, 1.246f}, 0.021f);
-        sculpt.patch(body.trunk, {-0.056f, 1.22f}, {0.056f, 1.228f}, 0.021f);
+        const float y = body.female ? 1.305f : 1.27f;
+        const float size = body.female ? 0.034f : 0.05f;
+        sculpt.disc(body.trunk, {0, y}, Vec2{size}, lift.at(y) + 0.005f, 12);
+        for (const float depth : {0.3f, 0.62f})
+            sculpt.paint(cloth).patch(body.trunk, {-size, y - size * (depth + 0.15f)}, {size, y - size * depth},
+                                      lift.at(y) + 0.007f);
     }
     if (top.trims & Trim::ribbing)
         stripe(kLooseHem - 0.002f, kLooseHem + 0.035f);
@@ -120,7 +123,7 @@ void sewShirt(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, Col
     else if (top.trims & Trim::hood)
         sewHood(sculpt, body, cloth, trim);
     else if (top.neck == Neck::crew)
-        sewNeckband(sculpt.paint(top.trims & Trim::ribbing ? trim : shaded(cloth, 0.15f)), body, 0.009f, 10);
+        sewNeckband(sculpt.paint(top.trims & Trim::ribbing ? trim : shaded(cloth, 0.15f)), body, 0.01f, 4);
 
     sewPatterns(sculpt, body, top, cloth, trim);
     if (top.trims & Trim::tie)
