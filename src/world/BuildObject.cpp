@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr double kDaysToEarnThePrice = 600;
 constexpr double kIndicatorSeconds = 1;
 constexpr float kCompanyTextScale = 0.8f;
 
@@ -21,8 +20,7 @@ std::shared_ptr<Company> makeCompany(const BuildSettings& settings) {
     company->id = settings.id_company;
     company->idBuild = settings.idBuild;
     company->name = settings.name_company;
-    company->price = settings.price_company;
-    company->profit = roundHalfEven(settings.price_company / kDaysToEarnThePrice);
+    company->setPrice(settings.price_company);
     company->forSale = settings.forSale;
     company->numberDistrict = settings.numberDistrict;
     for (const auto& [kind, count] : {std::pair{settings.type_req_1, settings.count_req_1},
