@@ -1,7 +1,6 @@
 #include "app/Options.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/model/Models.h"
 #include "platform/render/Window.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
@@ -19,7 +18,6 @@ void play(const game::LaunchOptions& options) {
     window.setIcon(game::windowIcon());
     Engine engine({.dataFolder = options.dataFolder, .seed = std::random_device()()});
     Application application(window, engine);
-    application.setIcon(Models::createTemplate("appIcon"));
     game::startGame();
     application.run();
 }

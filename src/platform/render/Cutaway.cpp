@@ -7,11 +7,13 @@ namespace platform {
 namespace {
 
 // At the distance of the focus.
-constexpr float kRadius = 5.2f;
+constexpr float kRadius = 7;
 constexpr float kSecondsToOpen = 0.3f;
 constexpr float kFocusHeight = 1.2f;
+// Whatever is no higher than this above the focus's origin is ground, and stays.
+constexpr float kGroundHeight = 0.3f;
 // Above the focus's origin, the points that must be seen.
-constexpr float kWatchedHeights[] = {0.7f, 1.9f};
+constexpr float kWatchedHeights[] = {0.5f, 1.1f, 1.7f};
 
 } // namespace
 
@@ -60,6 +62,7 @@ void Cutaway::apply(const gl::Program& program) const {
     const Vec3 level = glm::normalize(Vec3(sight.x, 0, sight.z) + 1e-6f);
     const float radius = kRadius * glm::smoothstep(0.0f, 1.0f, openness_);
     program.set("cutEye", eye_);
+    program.set("cutFloor", centre_.y - kFocusHeight + kGroundHeight);
     program.set("cutCone", Vec4(glm::normalize(sight), glm::length(sight) / radius));
     program.set("cutPlane", Vec4(level, -glm::dot(level, centre_)));
 }
@@ -70,12 +73,13 @@ uniform vec3 cutEye;
 uniform vec4 cutCone;
 // Upright through the focus: only what lies before it is cut.
 uniform vec4 cutPlane;
+uniform float cutFloor;
 
 float cutaway(vec3 position) {
     vec3 sight = position - cutEye;
     float along = dot(sight, cutCone.xyz);
     float fromAxis = length(sight - cutCone.xyz * along) / along * cutCone.w;
-    return max(fromAxis, 1.0 + 2.0 * dot(cutPlane, vec4(position, 1.0)));
+    return position.y < cutFloor ? 1.0 : max(fromAxis, 1.0 + 2.0 * dot(cutPlane, vec4(position, 1.0)));
 }
 )";
 

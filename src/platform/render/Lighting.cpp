@@ -9,6 +9,8 @@ namespace {
 
 // A lamp fades over this distance before a nearer one takes its place.
 constexpr float kLampHandover = 4;
+// A lamp whose light ends farther than this from the centre of interest is left out.
+constexpr float kFarthestPool = 40;
 // At the latest, the fog begins at this share of the distance at which it hides everything.
 constexpr float kLatestFogStart = 0.65f;
 
@@ -28,7 +30,7 @@ void addLamps(Lighting& lighting, Vec3 centre) {
     std::vector<std::pair<float, const Light*>> lamps;
     for (const Light* light : Light::all()) {
         const float distance = glm::distance(light->object().position(), centre);
-        if (light->type == LightType::point && light->range > 0 && distance < light->range + kLampHandover * 10)
+        if (light->type == LightType::point && light->range > 0 && distance < light->range + kFarthestPool)
             lamps.emplace_back(distance, light);
     }
     std::ranges::sort(lamps);

@@ -9,7 +9,7 @@ namespace platform {
 
 // The light of one picture, as the shaders take it.
 struct Lighting {
-    static constexpr int kMaxLamps = 6;
+    static constexpr int kMaxLamps = 4;
 
     // From the running lights and the environment. The lamps are those nearest to `centre`.
     static Lighting ofWorld(const View& view, Vec3 centre);

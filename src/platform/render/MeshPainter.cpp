@@ -131,13 +131,9 @@ void MeshPainter::drawCutRim(const Scene& scene, std::span<const DrawItem> items
     const Viewport area = scene.cutaway->area(scene.worldToClip, scene.picture);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
-    // Only the nearest face shows: the first round leaves its depth, the second its colour.
-    for (const bool colored : {false, true}) {
-        glColorMask(colored, colored, colored, colored);
-        for (const DrawItem& item : items) {
-            prepare(scene, item, kCutRim);
-            item.mesh->drawSolid();
-        }
+    for (const DrawItem& item : items) {
+        prepare(scene, item, kCutRim);
+        item.mesh->drawSolid();
     }
     glDisable(GL_SCISSOR_TEST);
 }

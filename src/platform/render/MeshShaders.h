@@ -16,6 +16,10 @@ uniform float shadowTexel;
 out vec3 sunColor;
 out vec3 shadowPoint;
 #endif
+#ifdef FOG
+uniform vec2 fog;
+out float fogShare;
+#endif
 #ifdef LAMPS
 out vec3 surfaceColor;
 out vec3 worldNormal;
@@ -53,6 +57,9 @@ void main() {
 #else
     baseColor.rgb += sunny;
 #endif
+#ifdef FOG
+    fogShare = (gl_Position.w - fog.x) * fog.y;
+#endif
 #ifdef LAMPS
     surfaceColor = color.rgb * (1.0 - glow);
     worldNormal = normal;
@@ -85,7 +92,7 @@ uniform float maskBlend;
 #endif
 #ifdef FOG
 uniform vec3 fogColor;
-uniform vec2 fog;
+in float fogShare;
 #endif
 #if defined(LAMPS) || defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
 in vec3 worldPosition;
@@ -100,9 +107,9 @@ void main() {
 #endif
 #ifdef CUT_RIM
     float kept = cutaway(worldPosition);
-    if (kept < 0.7 || kept >= 1.0)
+    if (kept < 0.8 || kept >= 1.0)
         discard;
-    alpha *= smoothstep(0.7, 1.0, kept);
+    alpha *= smoothstep(0.8, 1.0, kept);
 #endif
 #ifdef SHADOWS
     vec2 offCentre = abs(shadowPoint.xy - 0.5);
@@ -113,15 +120,17 @@ void main() {
     vec3 lamplight = vec3(0.0);
     for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - worldPosition;
-        float squared = dot(toLamp, toLamp);
-        float spent = squared * lampPlaces[i].w;
-        float facing = max(dot(worldNormal, toLamp) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
-        lamplight += lampColors[i].rgb * (facing * max(1.0 - spent, 0.0) / (1.0 + 25.0 * spent));
+        float reach = max(1.0 - dot(toLamp, toLamp) * lampPlaces[i].w, 0.0);
+        reach *= reach;
+        reach *= reach;
+        reach *= reach;
+        float facing = clamp(dot(worldNormal, toLamp) * 0.25 + 0.35, 0.0, 1.0);
+        lamplight += lampColors[i].rgb * (facing * reach * reach);
     }
     color += surfaceColor * lamplight;
 #endif
 #ifdef FOG
-    color = mix(color, fogColor, clamp((1.0 / gl_FragCoord.w - fog.x) * fog.y, 0.0, 1.0));
+    color = mix(color, fogColor, clamp(fogShare, 0.0, 1.0));
 #endif
 #ifdef PROJECTOR
     vec2 maskPoint = (worldPosition.xz - maskArea.xy) * maskArea.zw;

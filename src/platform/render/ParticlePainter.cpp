@@ -1,7 +1,5 @@
 #include "platform/render/ParticlePainter.h"
 
-#include "platform/render/ParticleSystem.h"
-
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -11,6 +9,9 @@ namespace {
 
 constexpr int kShapeCount = int(ParticleShape::confetti) + 1;
 constexpr int kShapeSide = 96;
+const Quat kLying = fromEuler({90, 0, 0});
+constexpr Color kContactShadow{0, 0, 0.03f, 0.42f};
+constexpr float kContactShadowLift = 0.03f;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 inPosition;
@@ -100,20 +101,26 @@ ParticlePainter::ParticlePainter()
       atlas_(kShapeSide * kShapeCount, kShapeSide, gl::Texture::rgba, paintAtlas().data()) {}
 
 void ParticlePainter::add(const ParticleSystem& system, const Mat4& matrix, Quat facing) {
-    static constexpr Vec2 kQuad[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
-    const Quat lying = fromEuler({90, 0, 0});
     const float scale = glm::length(Vec3(matrix[0]));
     for (const Particle& particle : system.particles()) {
         const Emitter& emitter = *particle.emitter;
-        const Vec3 centre = matrix * Vec4(particle.position, 1);
-        const Quat turn = (emitter.flat ? lying : facing) * glm::angleAxis(glm::radians(particle.degrees), kForward);
+        const Quat turn = (emitter.flat ? kLying : facing) * glm::angleAxis(glm::radians(particle.degrees), kForward);
         const auto [r, g, b, a] = particle.color;
-        const Color32 color = Color32::from({r * a, g * a, b * a, a * (1 - emitter.shine)});
-        for (const Vec2 corner : kQuad)
-            corners_.push_back({centre + turn * Vec3(corner - 0.5f, 0) * particle.size * scale,
-                                {(float(emitter.shape) + corner.x) / kShapeCount, corner.y},
-                                color});
+        addQuad(emitter.shape, matrix * Vec4(particle.position, 1), turn, particle.size * scale,
+                {r * a, g * a, b * a, a * (1 - emitter.shine)});
     }
+}
+
+void ParticlePainter::addContactShadow(Vec3 foot, float size) {
+    addQuad(ParticleShape::glow, foot + kUp * kContactShadowLift, kLying, size, kContactShadow);
+}
+
+void ParticlePainter::addQuad(ParticleShape shape, Vec3 centre, Quat turn, float size, Color premultiplied) {
+    static constexpr Vec2 kQuad[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (const Vec2 corner : kQuad)
+        corners_.push_back({centre + turn * Vec3(corner - 0.5f, 0) * size,
+                            {(float(shape) + corner.x) / kShapeCount, corner.y},
+                            Color32::from(premultiplied)});
 }
 
 void ParticlePainter::draw(const Mat4& toClip) {

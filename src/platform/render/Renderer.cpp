@@ -25,6 +25,8 @@ namespace {
 constexpr int kModelOversampling = 2;
 // Point lights are chosen around the point this far ahead of a camera that has no focus.
 constexpr float kUsualSubjectDistance = 8;
+// The spot under a character, as a share of the height of its bounds.
+constexpr float kContactShadowShare = 0.4f;
 
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -60,11 +62,6 @@ const Projector* workingProjector() {
     return nullptr;
 }
 
-template <class T>
-T& made(std::optional<T>& part) {
-    return part ? *part : part.emplace();
-}
-
 } // namespace
 
 struct Renderer::Parts {
@@ -92,7 +89,7 @@ struct Renderer::Parts {
     Cutaway cutaway;
     MeshPainter meshes;
     ScreenPainter screen;
-    std::optional<ParticlePainter> particles;
+    ParticlePainter particles;
     std::optional<InterfaceRenderer> interface;
     std::optional<ShadowMap> shadows;
     std::optional<SmoothTarget> roughScreen;
@@ -130,7 +127,9 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
         return frustum.touches(light.sunCastsShadows ? withShadow(box, light.sunDirection) : box);
     });
     if (light.sunCastsShadows && !camera.target) {
-        made(shadows).update(view, aspect, light.sunDirection, camera.layers, drawables.batches(), items);
+        if (!shadows)
+            shadows.emplace();
+        shadows->update(view, aspect, light.sunDirection, camera.layers, drawables.batches(), items);
         scene.shadows = &*shadows;
     }
     std::erase_if(items, [&frustum](const DrawItem& item) { return !frustum.touches(item.bounds); });
@@ -143,6 +142,10 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     if ((scene.projector = workingProjector()))
         scene.projectedMask = &upload(scene.projector->_ShadowTex);
 
+    for (const DrawItem& item : items)
+        if (item.skeleton && item.castShadows)
+            particles.addContactShadow(item.matrix[3], item.bounds.size().y * kContactShadowShare);
+
     target.bind();
     clear(camera.background.value_or(Color{light.horizon.r, light.horizon.g, light.horizon.b}));
     meshes.draw(scene, std::move(items), [&] {
@@ -150,9 +153,8 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
             screen.drawSky(scene.worldToClip, view.position, light);
     });
     for (const ParticleSystem* system : drawables.particleSystems(frustum, camera.layers))
-        made(particles).add(*system, system->object().worldMatrix(), view.rotation);
-    if (particles)
-        particles->draw(scene.worldToClip);
+        particles.add(*system, system->object().worldMatrix(), view.rotation);
+    particles.draw(scene.worldToClip);
 }
 
 Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {}
@@ -253,7 +255,7 @@ std::size_t Renderer::appearance(const GameObject& root) {
 }
 
 void Renderer::drawParticles(const ParticleSystem& system, const Mat4& objectToClip) {
-    ParticlePainter& painter = made(parts_->particles);
+    ParticlePainter& painter = parts_->particles;
     painter.add(system, Mat4(1), kNoRotation);
     // Flattened, so that none flies out of the depth range.
     painter.draw(objectToClip * composeMatrix(kZero, kNoRotation, {1, 1, 0}));

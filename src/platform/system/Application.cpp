@@ -1,7 +1,6 @@
 #include "platform/system/Application.h"
 
 #include "platform/Engine.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/system/FramePacer.h"
 #include "platform/system/Keyboard.h"
@@ -28,12 +27,6 @@ std::string_view keyName(const SDL_KeyboardEvent& key) {
 Application::Application(Window& window, Engine& engine) : window_(window), engine_(engine), renderer_(window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-}
-
-void Application::setIcon(const GameObject& model) {
-    constexpr int kIconPixels = 128;
-    const View view = View::framing(drawnBounds(model), fromEuler({0, 180, 0}), 1, 5);
-    window_.setIcon(renderer_.photograph(model, Mat4(1), view, kIconPixels, kIconPixels));
 }
 
 void Application::run() {

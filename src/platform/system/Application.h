@@ -15,9 +15,6 @@ class Application {
 public:
     Application(Window& window, Engine& engine);
 
-    // Gives the window a picture of that model, seen from its front.
-    void setIcon(const GameObject& model);
-
     // Until the window is closed or the process is asked to end.
     void run();
 

@@ -16,24 +16,25 @@ struct Hour {
 // At night the sun stands in for the moon.
 // clang-format off
 constexpr Hour kHours[] = {
-    { 0.0f, 0x1C2640, 0x414F87, 0x3E4778},
-    { 4.5f, 0x1C2640, 0x414F87, 0x3E4778},
-    { 6.0f, 0x5C4038, 0x6E6F9E, 0x80708F},
-    { 7.0f, 0x94744A, 0x8E97BD, 0x9F97A8},
-    { 9.0f, 0x806F4D, 0x929FC2, 0xA3A2B0},
-    {12.0f, 0x756B50, 0x94A2C4, 0xA8A8B4},
-    {16.0f, 0x857048, 0x929DC0, 0xA5A0AC},
-    {18.0f, 0xB3702E, 0x8583AD, 0x9C8494},
-    {19.0f, 0x5E3626, 0x6A6299, 0x7D6388},
-    {20.0f, 0x1C2640, 0x414F87, 0x3E4778},
+    { 0.0f, 0x1A2638, 0x3C4C80, 0x3C4874},
+    { 4.5f, 0x1A2638, 0x3C4C80, 0x3C4874},
+    { 6.0f, 0x5E4434, 0x68709E, 0x7A7290},
+    { 7.0f, 0x94784A, 0x8E9ABF, 0x9C9CAE},
+    { 9.0f, 0x85754F, 0x94A1C4, 0xA5A6B5},
+    {12.0f, 0x7A6F50, 0x96A4C6, 0xA9ABB8},
+    {16.0f, 0x857247, 0x929EC0, 0xA3A1AC},
+    {17.5f, 0xA87C34, 0x848BB0, 0x918B9E},
+    {18.5f, 0xB0681F, 0x6F759F, 0x7D7390},
+    {19.2f, 0x4A2F26, 0x565B90, 0x63597F},
+    {20.0f, 0x1A2638, 0x3C4C80, 0x3C4874},
 };
 // clang-format on
 
 constexpr float kHoursPerDay = 24;
 constexpr float kMorning = 9 / kHoursPerDay;
 constexpr Vec3 kMorningAngles{45, 83, 0};
-// Away from the camera, so that the fronts of the buildings are in the sun.
-constexpr Vec3 kLean{-0.25f, -0.75f, 0.75f};
+// From the camera's left, so that the fronts of the buildings are in the sun and no shadow hides behind its owner.
+constexpr Vec3 kLean{1.35f, -1.3f, 1.4f};
 
 Gradient overTheDay(std::uint32_t Hour::*column) {
     Gradient gradient;
