@@ -134,7 +134,7 @@ void MyPlayer::saveData(bool backup_data) {
 
 void MyPlayer::savePositionHero() {
     const bool onStage = isInside(typeBuilds::butik) || isInside(typeBuilds::barbershop);
-    if (hub().modeGameScene != ModeGameScene::game || onStage)
+    if (onStage)
         return;
     const Vec3 position = object().position();
     player_data->currentLocation_pos_x = position.x;

@@ -162,6 +162,33 @@ TEST_F(GameClock, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutAS
     EXPECT_NEAR(playerData().health, 49.1, 0.02);
 }
 
+TEST_F(GameClock, ABookIsReadInStretchesAndRewardsOnce) {
+    const auto book = playerData().books["novel"] = std::make_shared<Book>("novel");
+    book->time = 90;
+    book->setImprovements("points_intellect", 3);
+    for (const auto& [timeDone, intellect] : {std::pair(60, 0), {90, 3}}) {
+        ActionMyPlayer& reading = startAction(60);
+        reading.type = typeActions::book;
+        reading.id = book->id;
+        waitFor([] { return !hub().selectedAction; });
+        EXPECT_EQ(savedRecord()->books.at("novel")->timeDone, timeDone);
+        EXPECT_EQ(playerData().points_intellect, intellect);
+    }
+    EXPECT_EQ(playerData().count_readedBooks, 1);
+}
+
+TEST_F(GameClock, TheWorkReminderWakesASleeper) {
+    Job& job = *playerData().jobData;
+    job.id = "job";
+    job.workDays = {5, 2};
+    job.workTimes = {10, 18};
+    playerData().timeValue = at(7, 30);
+    startAction(at(8));
+    waitFor([] { return !hub().selectedAction; });
+    EXPECT_EQ(playerData().timeValue, at(8));
+    expectMessage("The working day will start in 2 hours.");
+}
+
 TEST_F(GameClock, ALateDateLapsesAfterMidnight) {
     const Human& partner = agreeDate(firstBuilding(typeBuilds::cafe), 1, at(23));
     passMidnight();

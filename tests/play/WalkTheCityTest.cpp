@@ -49,7 +49,7 @@ TEST_F(WalkTheCity, EveryDoorIsReachedOnFootAndTheGameContinuesAtTheLast) {
     EXPECT_EQ(avatar().current_buildObject->idBuild, door);
 }
 
-TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilAMenuOpens) {
+TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilThePauseAndTheGameContinuesOnThatSpot) {
     game.options.device = DeviceType::desktop;
     game.restart();
     game.wait(0.5);
@@ -61,7 +61,8 @@ TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilAMenuOpens) {
 
     gameUI().open_MenuPause();
     game.wait(0.5);
-    EXPECT_EQ(avatar().object().position(), reached);
+    game.restart();
+    EXPECT_LT(glm::distance(avatar().object().position(), reached), 0.01f);
 }
 
 TEST_F(WalkTheCity, PedestriansKeepMovingAndKeepToTheWalkways) {

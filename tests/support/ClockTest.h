@@ -5,6 +5,7 @@
 #include "core/SceneData.h"
 #include "data/Records.h"
 #include "data/SaveController.h"
+#include "services/AdsManager.h"
 #include "support/PlayTest.h"
 #include "world/BuildObject.h"
 
@@ -15,7 +16,8 @@ class ClockTest : public PlayTest {
 protected:
     ClockTest() {
         beginFreePlay();
-        // No daily gift disturbs the balance.
+        // No daily gift disturbs the balance, and no advertisement stops the clock.
+        hub().adsManager->dict_interstitialADS.clear();
         playerData().nextDateGift = DateTime::fromDate(9000, 1, 1);
     }
 

@@ -11,6 +11,9 @@ void addConversationStage(GameObject& stage, SceneControl& hub) {
     // The two face each other, turned a little towards the camera.
     constexpr float kTurn = 65;
 
+    // It stands in the open, and the sun shines from the south.
+    stage.setLocalEuler({0, 180, 0});
+
     hub.point_dialog_player = stage.addChild("PointDialogPlayer");
     hub.point_dialog_player->setLocalPosition(kRight * kHalfGap);
     hub.point_dialog_player->setLocalEuler({0, -kTurn, 0});

@@ -62,6 +62,8 @@ void addManagers(SceneControl& hub) {
     hub.visibilityManager = root.addChild("VisibilityManager").add<VisibilityManager>();
     hub.sceneData->contacts_folder = root.addChild("Contacts");
     hub.pointMyPlayer = root.addChild("PointMyPlayer");
+    // An avatar that is put down in the street faces the camera.
+    hub.pointMyPlayer->setLocalEuler({0, 180, 0});
 }
 
 } // namespace
