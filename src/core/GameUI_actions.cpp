@@ -28,7 +28,6 @@ namespace {
 constexpr float kExhaustedBelow = 1;
 constexpr float kRestedFrom = 99;
 constexpr float kHealthToLeaveHospital = 99;
-constexpr float kReadingStretch = 60;
 constexpr float kLongestShortAction = 180;
 constexpr int kPercentChanceOfWinning = 50;
 
@@ -127,7 +126,7 @@ void GameUI::clickAction(const std::shared_ptr<ActionMyPlayer>& action, GameObje
     if (action->time > 0) {
         if (reading && action->book_ && action->book_->complete)
             return;
-        const float end = playerData().timeValue + (reading ? kReadingStretch : action->time);
+        const float end = playerData().timeValue + (reading ? GameTime::kReadingStretch : action->time);
         action->endTime = std::fmod(end, float{GameTime::kMinutesPerDay});
         action->actionWitnTime = true;
     }

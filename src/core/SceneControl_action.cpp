@@ -18,14 +18,13 @@ namespace {
 using namespace GameTime;
 using GlobalFunctions::locText;
 
-constexpr float kReadingStretch = 60;
 constexpr float kFullEnergy = 100;
 // What a shared pastime must do for the mood to count as fun.
 constexpr float kLeastFun = 15;
 constexpr float kMostFun = 85;
 
 float lengthOf(const ActionMyPlayer& action) {
-    return action.type == typeActions::book ? kReadingStretch : action.time;
+    return action.type == typeActions::book ? GameTime::kReadingStretch : action.time;
 }
 
 // The end is a minute of the day. Once the clock has passed it, the way round to it is longer than the whole action.
@@ -98,7 +97,7 @@ void finishReadingStretch(const std::string& bookId) {
     if (!player.books.contains(bookId))
         return;
     Book& book = *player.books.at(bookId);
-    book.timeDone = std::min(book.time, book.timeDone + kReadingStretch);
+    book.timeDone = std::min(book.time, book.timeDone + GameTime::kReadingStretch);
     if (book.timeDone >= book.time) {
         creditPoints(book.dict_Improvements);
         book.complete = true;

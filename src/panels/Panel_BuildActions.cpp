@@ -140,9 +140,6 @@ void Panel_BuildActions::action_visitPlace(bool payForVisit, bool work) {
 void Panel_BuildActions::goInside() {
     // A ride, or the ambulance, brings the player here straight from another place.
     gameUI().closePlace();
-    if (avatar().mode_visible == modeVisiblePlayer::showPlayerInsideABuilding)
-        leaveFittingRoom();
-
     hide();
     playerData().currentBuild = build_obj->build_data;
     avatar().current_buildObject = build_obj;
@@ -191,14 +188,10 @@ void Panel_BuildActions::openFittingRoom(GameObject& point) {
     avatar().updateVisiblePlayer();
 }
 
-void Panel_BuildActions::leaveFittingRoom() const {
+void Panel_BuildActions::action_exit() {
     avatar().setPosition(build_obj->effect_open_pos, hub().pointMyPlayer);
     // A look that was tried on but not bought stays in the shop.
     avatar().addClothes();
-}
-
-void Panel_BuildActions::action_exit() {
-    leaveFittingRoom();
     gameUI().leaveBuilding();
 }
 

@@ -48,7 +48,6 @@ private:
     void openPlace();
     void openActionBar(bool work);
     void openFittingRoom(GameObject& point);
-    void leaveFittingRoom() const;
 };
 
 } // namespace game

@@ -1,0 +1,125 @@
+#include "core/MyPlayer.h"
+#include "support/LifeTest.h"
+
+namespace game {
+namespace {
+
+using DayTest = LifeTest;
+
+constexpr char kCafe[] = "id_d1_cafe_1";
+
+TEST_F(DayTest, RentsCooksAndSleepsAtHome) {
+    const double rent = building(kHome).priceRent;
+    game.walk(kHome);
+    EXPECT_EQ(game.textOf("text_companyName"), "Realty for renting");
+    EXPECT_FALSE(game.find("Button_Visit"));
+    game.tap("Button_RentRealty");
+    EXPECT_EQ(game.textOf("text_companyName"), "My realty");
+    EXPECT_EQ(game.textOf("text_balance"), numberText(5000 - rent) + "$");
+
+    furnish("homeGoods_2");
+    avatar().save_Product("product_buns_16", 1);
+    avatar().save_Product("product_chicken_5", 0.5);
+    playerData().food = 20;
+    game.tap("Button_Visit");
+    game.tap("Action_place_refrigerator");
+    const float calories = playerData().ccalToday;
+    perform("contentActions/food_3");
+    EXPECT_NEAR(playerData().food, 75, 2.5);
+    EXPECT_FLOAT_EQ(playerData().ccalToday - calories, 500);
+    EXPECT_EQ(game.textOf("food_3/Layer_extraText"), "Buns 0.5/0.5, Chicken 0.5/0");
+    EXPECT_NE(game.tapObstacle("contentActions/food_3"), "");
+
+    game.tap("contentActions/Action_place1");
+    passUntil(1, at(23));
+    playerData().energy = 10;
+    perform("Action_place_bed");
+    EXPECT_EQ(playerData().day, 2);
+    EXPECT_GT(playerData().energy, 99);
+
+    game.tap("Button_CancelAction");
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::none);
+    EXPECT_EQ(game.textOf("text_buildName"), building(kHome).nameOfPlace);
+    game.tap("panel_info_cancel_rent");
+    EXPECT_TRUE(playerData().realty.empty());
+    EXPECT_TRUE(game.find("Button_RentRealty"));
+}
+
+TEST_F(DayTest, EatsOutAndStopsBeforeLeaving) {
+    passUntil(1, at(12));
+    visit(kCafe);
+    const double balance = playerData().balance;
+    const double price = gameUI().actions.at("food_1")->price;
+    game.tap("contentActions/food_1");
+    EXPECT_EQ(hub().speedTime, 30);
+    game.tap("contentActions/drink_1");
+    EXPECT_EQ(playerData().balance, balance - price) << "a second order is ignored while the first is eaten";
+
+    game.tap("Button_CancelAction");
+    EXPECT_EQ(hub().speedTime, 1);
+    EXPECT_TRUE(isInside(kCafe));
+    game.tap("Button_CancelAction");
+    EXPECT_FALSE(playerData().currentBuild);
+    EXPECT_FALSE(game.find("panel_Actions"));
+    EXPECT_TRUE(game.find("Button_Visit"));
+
+    game.kill();
+    game.restart();
+    waitFor(hasAvatar);
+    EXPECT_EQ(playerData().balance, balance - price);
+}
+
+TEST_F(DayTest, RefusesWhatTheHeroCannotDo) {
+    const auto refuses = [this](const std::string& row, const std::string& reason) {
+        const double balance = playerData().balance;
+        game.tap(row);
+        EXPECT_EQ(hub().mode, modeGame::none) << reason;
+        EXPECT_EQ(playerData().balance, balance) << reason;
+        expectMessage(reason);
+    };
+    rentHome();
+    furnish("homeGoods_7");
+    game.tap("Button_Visit");
+    playerData().energy = 100;
+    refuses("Action_place_bed", "The energy is full, do something else...");
+    refuses("Action_place_gameConsole", "To play on the console, you need a TV.");
+    refuses("button_cars", "You don't have a car!");
+    game.tap("Button_CancelAction");
+
+    passUntil(1, at(11));
+    visit("id_d1_fitness_2");
+    playerData().energy = 0.5f;
+    refuses("Action_workout_1", "Your hero needs rest.");
+    game.tap("Button_CancelAction");
+
+    visit(kCafe);
+    playerData().balance = gameUI().actions.at("food_1")->price - 0.01;
+    refuses("contentActions/food_1", "Not enough money!");
+}
+
+TEST_F(DayTest, NeglectEndsInHospitalUntilCured) {
+    PlayerData& player = playerData();
+    player.energy = player.food = 5;
+    player.health = 52;
+    waitFor([] { return isInside(typeBuilds::hospital); });
+    expectMessage("You got sick and were admitted to the hospital");
+    EXPECT_EQ(player.balance, 5000 - sceneData().hospital->priceVisit);
+
+    game.tap("Button_CancelAction");
+    expectMessage("You need to be 100% health.");
+    game.tap("button_taxi");
+    expectMessage("You need to be 100% cured.");
+    EXPECT_TRUE(isInside(typeBuilds::hospital));
+
+    for (int hour = 0; hour < 60 && player.health < 99; ++hour)
+        perform("text=Watch TV");
+    game.tap("Button_CancelAction");
+    EXPECT_FALSE(player.currentBuild);
+    EXPECT_EQ(game.textOf("text_buildName"), sceneData().hospital->nameOfPlace);
+
+    game.walk(kHome);
+    EXPECT_EQ(game.textOf("text_buildName"), building(kHome).nameOfPlace);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,100 @@
+#include "core/MyPlayer.h"
+#include "platform/ui/ScreenRect.h"
+#include "support/LifeTest.h"
+
+namespace game {
+namespace {
+
+using HudTest = LifeTest;
+
+TEST_F(HudTest, MessagesWaitTheirTurnAndAreNotRepeated) {
+    gameUI().panel_dialog->clear();
+    showMessage("Привет, <color=#FF0000>world</color>");
+    game.wait(0.2);
+    showMessage("Second", "Bank");
+    showMessage("Привет");
+    game.wait(0.3);
+    EXPECT_EQ(game.textOf("panel_dialog"), "Alex\nПривет, world");
+
+    game.wait(5);
+    EXPECT_EQ(game.textOf("panel_dialog"), "Bank\nSecond");
+    game.tap("button_closeMessage");
+    EXPECT_FALSE(game.find("panel_dialog"));
+}
+
+TEST_F(HudTest, ATutorialLineClosesItselfEvenWhenItHadToWait) {
+    Panel_Dialog& box = *gameUI().panel_dialog;
+    showMessage("First");
+    box.showTutorialLine("A line", "Alex");
+    expectMessage("A line");
+    EXPECT_TRUE(box.dialogTimer);
+    game.wait(1);
+    EXPECT_FALSE(box.dialogTimer);
+    EXPECT_FALSE(box.shown());
+}
+
+TEST_F(HudTest, EveryApplicationSlidesOntoTheScreenAndOffItAgain) {
+    rentHome();
+    game.tap("Button_Visit");
+    for (const char* key : {"job", "bank", "shedule", "contacts", "courses", "books", "recipes", "accounting", "tasks",
+                            "rating", "daily_gifts"}) {
+        SCOPED_TRACE(key);
+        game.tap("Button_MobileMenuInside");
+        game.wait(1);
+        game.tap(format("List_{}", key));
+        game.wait(1);
+        ASSERT_TRUE(gameUI().tr_mobilePanel);
+        ScreenRect& window = *gameUI().tr_mobilePanel;
+        EXPECT_NEAR(window.pixelRect().max().x, 1264, 2);
+        EXPECT_NEAR(window.pixelRect().max().y, 704, 2);
+        EXPECT_EQ(hub().type_place, TypePlace::panel_menu);
+
+        game.tap(window.object().name() + "/" + (game.find("Button_Close") ? "Button_Close" : "button_close"));
+        game.wait(0.3);
+        EXPECT_GT(window.pixelRect().x, 1280);
+        game.wait(1);
+        EXPECT_EQ(hub().type_place, TypePlace::main);
+        EXPECT_TRUE(isInsideHome());
+    }
+}
+
+TEST_F(HudTest, RewardsAreCreditedOnceAsThePopupOpens) {
+    const int points = playerData().points_IT;
+    gameUI().openPanelGetReward("Well done", {{"money", 500}, {"points_IT", 2}});
+    EXPECT_EQ(game.textOf("rew_1"), "Money\n500$");
+    EXPECT_EQ(game.textOf("rew_2"), "IT\n2");
+    game.tap("button_closeReward");
+    EXPECT_EQ(playerData().balance, 5500);
+    EXPECT_EQ(playerData().points_IT, points + 2);
+}
+
+TEST_F(HudTest, AGoalListShowsTheRewardsThatItGives) {
+    for (const auto& [id, goals] : playerData().setsOfGoals)
+        goals->completed = id != "task_d_1_4";
+    game.wait(3.1);
+    EXPECT_FALSE(game.find("Reward_Money"));
+    EXPECT_TRUE(game.find("Reward_Points_1"));
+}
+
+TEST_F(HudTest, QuittingAJobAsksFirst) {
+    playerData().jobData = std::make_shared<Job>(*DataGame::dict_Jobs.at("job_1"));
+    for (const auto& [answer, job] : {std::pair{"buttonNo", "job_1"}, {"buttonYes", ""}}) {
+        gameUI().quitJob("Quit your job", "Are you sure?");
+        game.tap(answer);
+        EXPECT_EQ(playerData().jobData->id, job);
+        EXPECT_FALSE(game.find("popup_YesNo"));
+    }
+}
+
+TEST_F(HudTest, ClosingTheMinimapRemovesTheArrowButNotItsTemplate) {
+    avatar().tracking_buildObject = sceneData().dict_builds.at(kHome);
+    sceneData().createTrackingArrow();
+    gameUI().updateVisibleUI_mobileMenu();
+    game.tap("button_closeMinimap");
+    EXPECT_FALSE(sceneData().effectArrowTrackingObj);
+    EXPECT_TRUE(sceneData().effect_trackingArrow);
+    EXPECT_FALSE(game.find("panel_Minimap"));
+}
+
+} // namespace
+} // namespace game
