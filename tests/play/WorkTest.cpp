@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-
 class WorkTest : public LifeTest {
 protected:
     // The job counts from tomorrow.

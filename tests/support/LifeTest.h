@@ -30,7 +30,9 @@ protected:
 
     // Hurries the clock to that moment, with a hero who wants for nothing.
     void passUntil(int day, float minute) {
-        const auto reached = [=] { return std::pair(playerData().day, playerData().timeValue) >= std::pair(day, minute); };
+        const auto reached = [=] {
+            return std::pair(playerData().day, playerData().timeValue) >= std::pair(day, minute);
+        };
         waitFor(
             [&] {
                 fillNeeds();

@@ -2,13 +2,15 @@
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/ShownWhile.h"
 #include "scenes/screens/Screens.h"
+#include "world/BuildObject.h"
 
 namespace game::HudParts {
 namespace {
 
 using Door = Panel_BuildActions;
 
-constexpr float kManagementWidth = 596;
+constexpr float kManagementWidth = 592;
+constexpr float kRim = 3;
 
 // A button over a line that tells what it costs or takes. Returns the line's text.
 Widget addNotedButton(Widget group, std::string name, std::string label, std::string_view icon, Role role,
@@ -28,8 +30,13 @@ void addHours(Widget groups, Door& door) {
 void addEntries(Widget groups, Door& door) {
     Widget visit = groups.addColumn("panel_info_visit");
     door.panel_info_visit = visit;
-    door.text_priceVisit = visit.addButton("Button_Visit", "Visit", Role::confirm,
-                                           withClick(call(door, &Door::action_visitPlace, true, false)));
+    Widget button = visit.addButton("Button_Visit", "Visit", Role::confirm,
+                                    withClick(call(door, &Door::action_visitPlace, true, false)));
+    door.text_priceVisit = button;
+    // A fee is written in red, which cannot be read on green.
+    Widget darkFace = button.addImage("DarkFace", Theme::well(Theme::kCardRadius - kRim)).fill(kRim);
+    darkFace.object().setSiblingIndex(0);
+    showWhile(darkFace, [card = Ref<Door>(door)] { return card->build_obj && card->build_obj->priceVisit > 0; });
 
     Widget work = groups.addColumn("panel_info_work");
     door.panel_info_work = work;
@@ -109,6 +116,8 @@ void addDoorCard(Widget parent, GameUI& hud, SceneControl& hub) {
     door.text_companyName = heading.addText("text_companyName", Theme::kName).color(Theme::kBlue);
 
     Widget groups = card.addScroller("DoorGroups");
+    // The lane of the list's thumb is part of the card's padding, so that the buttons stand in the middle.
+    card.get<LayoutGroup>().padding.right -= groups.get<LayoutGroup>().padding.right;
     addHours(groups, door);
     addEntries(groups, door);
     addHomeGroups(groups, door, hub);

@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/Icons.h"
+#include "scenes/kit/ShownWhile.h"
 #include "scenes/menu/LoadingScreen.h"
 #include "scenes/menu/PauseScreen.h"
 #include "scenes/screens/Screens.h"
@@ -54,7 +55,9 @@ Widget addFrame(Widget game, GameUI& hud, SceneControl& hub) {
     addMinimap(right.addColumn(), hud, hub);
     addDoorCard(right, hud, hub);
     // A visitor tries things on in the door card; these two are for whoever came in to work.
-    Widget shops = right.addColumn();
+    Widget shops = showWhile(right.addColumn(), [] {
+        return gameUI().panel_Butik->activeSelf() || gameUI().panel_Barbershop->activeSelf();
+    });
     hud.panel_Butik = build(shops.addPanel("panel_Butik").width(kDoorCardWidth), buildBoutiqueScreen, hub);
     hud.panel_Barbershop = build(shops.addPanel("panel_Barbershop").width(kDoorCardWidth), buildSalonScreen, hub);
 

@@ -19,6 +19,13 @@ bool freeInsideAPlace() {
            !hud.tr_mobilePanel && !hud.panel_Moving->activeSelf() && !hud.panel_HomeGoods->activeSelf();
 }
 
+// Tells that the button leads to a video.
+Widget markAsAdvertisement(Widget button) {
+    Widget mark = button.addImage("AdMark", Sprite::circle(Theme::kWell)).at(Anchor::topRight, -3).size(24, 24);
+    mark.addIcon("play", Theme::kWhite, 18);
+    return button;
+}
+
 void addButtons(Widget parent, GameUI& hud, SceneControl& hub) {
     Widget row = parent.addRow("LeftButtons", Theme::kSmallGap);
     row.addIconButton("Button_Goals", "clipboard-check", Role::quiet, call(hud, &GameUI::action_openPanelActualTasks));
@@ -37,11 +44,12 @@ void addButtons(Widget parent, GameUI& hud, SceneControl& hub) {
     hud.panel_ExtraButtons = extras;
     Widget offers =
         showWhile(extras.addRow("Offers", Theme::kSmallGap), [] { return !windowIsOpen() && !inConversation(); });
-    hud.button_FullIndicators = offers.addIconButton("button_FullIndicators", "flash", Role::purple,
-                                                     call(hud, &GameUI::actions_FullIndicators));
-    showWhile(offers.addIconButton("Button_OffersAds", "cash-multiple", Role::confirm,
-                                   call(hud, &GameUI::action_openOffersAds)),
-              [] { return AdsManager::offers(TypeAds::getMoneyBonus); });
+    Widget refill = offers.addIconButton("button_FullIndicators", "flash", Role::purple,
+                                         call(hud, &GameUI::actions_FullIndicators));
+    hud.button_FullIndicators = markAsAdvertisement(refill);
+    Widget bonus = offers.addIconButton("Button_OffersAds", "cash-multiple", Role::confirm,
+                                        call(hud, &GameUI::action_openOffersAds));
+    showWhile(markAsAdvertisement(bonus), [] { return AdsManager::offers(TypeAds::getMoneyBonus); });
 }
 
 void addReward(Widget rewards, std::string name, std::string_view icon, Color color) {

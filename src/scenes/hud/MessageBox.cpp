@@ -1,4 +1,5 @@
 #include "core/Panel_Dialog.h"
+#include "panels/Panel_BuildActions.h"
 #include "scenes/hud/HudParts.h"
 
 namespace game::HudParts {
@@ -13,7 +14,8 @@ bool screenIsOpen() {
                                hud.panel_Navigation, hud.panel_PlayerMenu, hud.Panel_MobileMenu})
         if (screen->activeSelf())
             return true;
-    return windowIsOpen();
+    return windowIsOpen() ||
+           hud.panel_BuildActions->get<Panel_BuildActions>()->panel_info_manage_company->activeInHierarchy();
 }
 
 // Keeps the message box away from whatever the player may have to press.
