@@ -150,7 +150,8 @@ void addCrowd(Sheet& sheet) {
                 character.apply(static_cast<CharacterPart>(index), Random::range(0, 1000));
             character.apply(CharacterPart::skin, draw);
             character.apply(CharacterPart::head, Random::range(0, 5) * kSkinCount + draw);
-            character.setHeaviness(Random::range(0, 100));
+            if (!Sitter::asks(sheet, "heavy"))
+                character.setHeaviness(Random::range(0, 100));
             const std::string_view walk = female ? "Animation_Walk_Female" : "Animation_Walk_Male";
             sitter.shoot(format("{} {}", model->name(), sitter.triangles()), kWholeFigure, draw % 2 ? walk : "Idle", 0);
         }

@@ -15,7 +15,7 @@ constexpr float kKnuckles = 0.785f;
 // clang-format off
 //                           y      side   front  back   x      z
 const Rings kMaleTrunk =   {{0.82f, .060f, .040f, .050f},
-                            {0.86f, .140f, .076f, .092f},
+                            {0.86f, .156f, .074f, .090f},
                             {kHip,  .166f, .100f, .112f},
                             {kWaist,.152f, .102f, .094f},
                             {1.17f, .163f, .112f, .098f},
@@ -25,8 +25,8 @@ const Rings kMaleTrunk =   {{0.82f, .060f, .040f, .050f},
                             {kCollar,.060f,.052f, .060f},
                             {1.56f, .054f, .050f, .056f}};
 const Rings kFemaleTrunk = {{0.82f, .060f, .040f, .050f},
-                            {0.86f, .142f, .070f, .096f},
-                            {kHip,  .162f, .086f, .114f},
+                            {0.86f, .160f, .068f, .092f},
+                            {kHip,  .156f, .084f, .112f},
                             {kWaist,.122f, .082f, .082f},
                             {1.17f, .122f, .090f, .078f},
                             {1.25f, .140f, .134f, .084f},
@@ -143,6 +143,12 @@ std::uint8_t otherSide(std::uint8_t bone) {
 
 VertexSkin between(Bone first, Bone second, float secondShare, Vec3 heavyOffset) {
     return {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), secondShare, heavyOffset};
+}
+
+Vec3 intoShoulder(Vec3 place, Vec3 normal) {
+    const float outward = std::lerp(0.6f, 0.35f, ramp(place.y, kShoulder, 1.42f));
+    normal.x = std::lerp(normal.x, std::max(normal.x, outward), ramp(place.y, 1.22f, 1.33f));
+    return normal;
 }
 
 Binding rigidly(Bone bone) {
@@ -288,7 +294,7 @@ void sculptSkin(Sculpt& sculpt, const Body& body, int skin, const Bareness& bare
     sculpt.paint(color).bind(body.onTrunk());
     sculpt.shell(body.trunk, {.from = bare.trunkAbove, .lift = {{1.42f, -0.004f}, {kCollar, 0}}, .tint = underChin});
     sculpt.bothSides([&] {
-        sculpt.bind(body.onArm()).shell(body.arm, {.to = bare.armsBelow});
+        sculpt.bind(body.onArm()).shell(body.arm, {.to = bare.armsBelow, .relight = intoShoulder});
         sculptHand(sculpt, body);
         sculpt.bind(body.onLeg()).shell(body.leg, {.to = bare.legsBelow});
         if (bare.feet)

@@ -22,6 +22,9 @@ std::uint8_t otherSide(std::uint8_t bone);
 Binding rigidly(Bone bone);
 VertexSkin between(Bone first, Bone second, float secondShare, Vec3 heavyOffset = kZero);
 
+// For a shell on the arm: lights the inside of its top like the shoulder that it runs into.
+Vec3 intoShoulder(Vec3 place, Vec3 normal);
+
 // Heights on the body, in metres. Every figure is modelled at the avatar's size.
 namespace Height {
 inline constexpr float kAnkle = 0.08f;

@@ -173,7 +173,9 @@ void sculptHead(Sculpt& sculpt, const Body& body, int face, int skin, Color hair
         const float distance = glm::distance(Vec3{std::abs(place.x), place.y, place.z}, Vec3{0.085f, 1.6f, 0.11f});
         return mix(color, kRose, (body.female ? 0.3f : 0.17f) * std::max(0.0f, 1 - distance / 0.06f));
     };
-    sculpt.bind(body.onHead()).shell(body.head, {.tint = cheeks});
+    // A jaw that faced the ground would look unshaven.
+    const auto liftJaw = [](Vec3, Vec3 normal) { return normal.y < 0 ? normal * Vec3{1, 0.5f, 1} : normal; };
+    sculpt.bind(body.onHead()).shell(body.head, {.relight = liftJaw, .tint = cheeks});
 
     const Vec3 nose = features.nose * (body.female ? 0.78f : 1);
     sculpt.paint(mix(color, kRose, 0.13f));

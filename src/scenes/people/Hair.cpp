@@ -107,12 +107,12 @@ private:
     void addBun(Vec2 where, float size) {
         strand().ball(onSkull(bearing(where), size * 0.9f), {size, size * 0.85f, size}, body_.sides(10, 7),
                       {90 - where.y, where.x, 0});
-        tie(where, size * 0.72f);
+        tie(where, size * 0.9f);
     }
 
     void tie(Vec2 where, float radius) {
         sculpt_.paint(body_.female ? kHairTie : shaded(color_, 0.6f));
-        sculpt_.hoop(onSkull(bearing(where), 0.026f), Vec2{radius}, 0.009f, 7, {90 - where.y, where.x, 0});
+        sculpt_.hoop(onSkull(bearing(where), 0.026f), Vec2{radius}, 0.011f, 8, {90 - where.y, where.x, 0});
     }
 
     void tail(const std::vector<Sculpt::Knot>& path) { strand().tube(path, body_.sides(9, 6)); }
@@ -134,10 +134,13 @@ private:
     void frontLengths(float wave) {
         sculpt_.bothSides([&] {
             tail({{{0.122f, 1.69f, 0.05f}, 0.02f},
-                  {{0.138f + wave, 1.57f, 0.052f}, 0.034f},
-                  {{0.116f - wave, 1.47f, 0.072f}, 0.036f},
-                  {{0.112f + wave, 1.39f, 0.112f}, 0.03f},
-                  {{0.096f - wave, 1.30f, 0.145f}, 0}});
+                  {{0.138f + wave * 0.5f, 1.62f, 0.05f}, 0.029f},
+                  {{0.136f + wave, 1.56f, 0.052f}, 0.034f},
+                  {{0.122f, 1.51f, 0.06f}, 0.036f},
+                  {{0.114f - wave, 1.46f, 0.076f}, 0.036f},
+                  {{0.112f + wave * 0.6f, 1.40f, 0.106f}, 0.032f},
+                  {{0.108f + wave, 1.35f, 0.128f}, 0.022f},
+                  {{0.096f, 1.30f, 0.145f}, 0}});
         });
     }
 
@@ -305,9 +308,9 @@ void sculptHair(Sculpt& sculpt, const Body& body, Hairstyle style, Color color, 
 }
 
 void sculptBeard(Sculpt& sculpt, const Body& body, Beard beard, Color color) {
-    const Profile cheeks = {{0, 1.538f}, {18, 1.545f}, {30, 1.578f}, {54, 1.592f},
-                            {76, 1.65f}, {90, 1.6f},   {108, 1.5f}};
-    const Profile jawline = {{0, 1.53f}, {36, 1.54f}, {54, 1.565f}, {76, 1.65f}, {90, 1.58f}, {108, 1.5f}};
+    const Profile cheeks = {{0, 1.538f}, {18, 1.545f}, {30, 1.578f}, {54, 1.596f},
+                            {72, 1.68f}, {80, 1.68f},  {90, 1.6f},   {108, 1.5f}};
+    const Profile jawline = {{0, 1.53f}, {36, 1.54f}, {54, 1.565f}, {72, 1.68f}, {80, 1.68f}, {90, 1.58f}, {108, 1.5f}};
     const auto grow = [&](const Profile& line, float length) {
         sculpt.shell(body.head,
                      {.to = line, .lift = {{1.5f, length}, {1.54f, length * 0.35f + 0.003f}, {1.6f, 0.005f}}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 namespace {
@@ -39,10 +40,17 @@ std::uint32_t Sculpt::vertex(Vec3 place, Vec3 normal, Color color) {
     return next() - 1;
 }
 
+void Sculpt::repeatVertex() {
+    mesh_.vertices.push_back(mesh_.vertices.back());
+    if (binding_)
+        mesh_.skin.push_back(mesh_.skin.back());
+}
+
 std::uint32_t Sculpt::decalVertex(const Surface& surface, Vec2 seen, float lift) {
     constexpr float kSteepestSlope = 0.4f;
-    const Vec3 normal = surface.normal(surface.angleAt(seen), seen.y);
-    return vertex(surface.frontPoint(seen, 0) + kForward * (lift / std::max(normal.z, kSteepestSlope)), normal);
+    const float angle = surface.angleAt(seen);
+    const Vec3 normal = surface.normal(angle, seen.y);
+    return vertex(surface.point(angle, seen.y) + kForward * (lift / std::max(normal.z, kSteepestSlope)), normal);
 }
 
 // Faces the way its corners' normals point, and is left out when it has no area.
@@ -89,13 +97,19 @@ void Sculpt::shell(const Surface& surface, const Shell& shell) {
         const float to = shell.to.around(angle);
         const float from = std::min(shell.from.around(angle), to);
         const float sunk = float(column % 2);
+        float lastY = -1;
         for (const Surface::Ring& ring : surface.rings()) {
             const float y = std::clamp(ring.y, from, to);
+            if (std::exchange(lastY, y) == y) {
+                repeatVertex();
+                continue;
+            }
             const float turned = std::clamp(angle, shell.gap.at(y), 360 - shell.gap.at(y));
-            const Vec3 place = surface.point(turned, y, shell.lift.at(y) - sunk * shell.fluting.at(y));
+            const Vec3 normal = surface.normal(turned, y);
+            const Vec3 place = surface.point(turned, y) + normal * (shell.lift.at(y) - sunk * shell.fluting.at(y));
             const float shade = shell.fluting.at(y) > 0 ? sunk * shell.flutingShade : 0;
-            const Vec3 normal = glm::normalize(surface.normal(turned, y) * Vec3{1, shell.plumb ? 0.1f : 1, 1});
-            vertex(place, normal, shaded(shell.tint ? shell.tint(place) : color_, shade));
+            vertex(place, shell.relight ? glm::normalize(shell.relight(place, normal)) : normal,
+                   shaded(shell.tint ? shell.tint(place) : color_, shade));
         }
         lowerEdge.push_back(mesh_.vertices[next() - surface.rings().size()].position);
         upperEdge.push_back(mesh_.vertices.back().position);
@@ -237,7 +251,7 @@ void Sculpt::warp(const std::function<Vec3(Vec3)>& move) {
         vertex.position = move(vertex.position);
 }
 
-// A shell makes a vertex for every ring of its surface, and a ball one for every side of its poles: most are twins.
+// A shell makes a vertex for every ring of its surface, and those beyond its edges are twins of the edge.
 void Sculpt::dropUnusedVertices() {
     constexpr std::uint32_t kUnused = ~0u;
     MeshData kept;

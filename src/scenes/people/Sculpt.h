@@ -20,8 +20,8 @@ struct Shell {
     // Whether the hollow at each edge is closed.
     bool floor = false;
     bool lid = false;
-    // Lit as if it fell straight down, so that it does not stand out from what it runs into.
-    bool plumb = false;
+    // Turns the normals, so that the shell does not stand out from what it runs into.
+    Vec3 (*relight)(Vec3 place, Vec3 normal) = nullptr;
     // How far every other column is sunk, by height, and how much darker it is there: pleats, strands.
     Profile fluting = 0;
     float flutingShade = 0;
@@ -76,6 +76,7 @@ public:
 private:
     std::uint32_t vertex(Vec3 place, Vec3 normal) { return vertex(place, normal, color_); }
     std::uint32_t vertex(Vec3 place, Vec3 normal, Color color);
+    void repeatVertex();
     std::uint32_t decalVertex(const Surface& surface, Vec2 seen, float lift);
     std::uint32_t next() const { return static_cast<std::uint32_t>(mesh_.vertices.size()); }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -35,7 +35,7 @@ void sewSleeves(Sculpt& sculpt, const Body& body, const Top& top, Color color, C
         return;
     sculpt.bothSides([&] {
         sculpt.bind(body.onArm()).paint(color, top.trims & Trim::shine ? Finish::glossy : Finish::matte);
-        sculpt.shell(body.arm, {.from = top.sleeve, .lift = lift, .floor = true});
+        sculpt.shell(body.arm, {.from = top.sleeve, .lift = lift, .floor = true, .relight = intoShoulder});
         if (top.trims & Trim::puffs)
             sculpt.ball(body.arm.centre(1.335f) + kRight * 0.006f, {0.066f, 0.082f, 0.07f}, body.sides(8, 6));
         if (cuff != color)

@@ -117,8 +117,8 @@ const std::vector<HairLine>& hairLines(bool female) {
         {afro,     {kBlackHair, kChestnutHair}},
         {braid,    {kFairHair, kDarkHair}},
         {twinBuns, {kDarkHair, kPinkHair}},
-        {wavy,     {kAuburnHair, kFairHair}},
-        {ponytail, {kChestnutHair, kFairHair}},
+        {ponytail, {kAuburnHair, kFairHair}},
+        {wavy,     {kChestnutHair, kFairHair}},
     };
     return female ? women : men;
 }
