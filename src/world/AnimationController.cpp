@@ -15,15 +15,20 @@ struct AnimationController::Walker {
     float womanWalk;
 };
 
+void AnimationController::onCreate() {
+    animator = object().get<Animator>();
+    ch_player = object().get<MyPlayer>();
+    ch_human = object().get<Human>();
+}
+
 void AnimationController::setAnimation(std::string_view id, float resetTime, float speed) {
-    Animator* animator = object().get<Animator>();
     if (anim_active || !animator)
         return;
     anim_active = resetTime > 0;
     animator->setSpeed(speed);
     animator->play(id);
-    if (hasAvatar() && &avatar().object() == &object())
-        avatar().showFootsteps(id == "Animation_Run");
+    if (ch_player)
+        ch_player->showFootsteps(id == "Animation_Run");
     if (resetTime != 0)
         callLater(resetTime, &AnimationController::resetAnim);
 }
@@ -39,7 +44,7 @@ void AnimationController::setAnimPlayer(ModeUnit mode_unit, float coef) {
 }
 
 void AnimationController::setAnimHuman(ModeUnit mode_unit, float coef) {
-    Human& person = *object().get<Human>();
+    Human& person = *ch_human;
     playLocomotion(mode_unit, {.sex = person.sex, .intox = person.intox, .drunkWalk = 1.1f, .womanWalk = 1.3f * coef});
     if (mode_unit == ModeUnit::idle)
         person.mode = modeHuman::idle;

@@ -4,7 +4,14 @@
 #include "data/Prelude.h"
 #include "platform/scene/GameObject.h"
 
+namespace platform {
+class Animator;
+}
+
 namespace game {
+
+class Human;
+class MyPlayer;
 
 // Turns the way a character moves into one of its animations, with drunk and female variants. It sits on the avatar and
 // on every person of the city.
@@ -21,11 +28,17 @@ public:
     void setAnimPlayer(ModeUnit mode_unit, float coef = 1);
     void setAnimHuman(ModeUnit mode_unit, float coef = 1);
 
+    void onCreate() override;
+
 private:
     struct Walker;
 
     void playLocomotion(ModeUnit mode_unit, const Walker& walker);
 
+    Ref<Animator> animator;
+    // The character is one or the other.
+    Ref<MyPlayer> ch_player;
+    Ref<Human> ch_human;
     bool anim_active = false;
 };
 

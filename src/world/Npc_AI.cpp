@@ -54,11 +54,10 @@ void Npc_AI::onUpdate() {
     if (!agent->enabled())
         return;
     agent->stopped = hub().menuOpen();
-    const bool walking = human->mode == modeHuman::walk;
     if (agent->stopped)
         return animationController->setAnimation("Idle");
 
-    animationController->setAnimHuman(walking ? ModeUnit::walk : ModeUnit::idle);
+    animationController->setAnimHuman(human->mode == modeHuman::walk ? ModeUnit::walk : ModeUnit::idle);
     if (Time::now() >= nextTime) {
         nextTime = Time::now() + kDecisionSeconds;
         decide();
