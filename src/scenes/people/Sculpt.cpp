@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace game {
@@ -108,13 +109,16 @@ void Sculpt::shell(const Surface& surface, const Shell& shell) {
             const Vec3 normal = surface.normal(turned, y);
             const Vec3 place = surface.point(turned, y) + normal * (shell.lift.at(y) - sunk * shell.fluting.at(y));
             const float shade = shell.fluting.at(y) > 0 ? sunk * shell.flutingShade : 0;
-            vertex(place, shell.relight ? glm::normalize(shell.relight(place, normal)) : normal,
-                   shaded(shell.tint ? shell.tint(place) : color_, shade));
+            vertex(place, normal, shaded(shell.tint ? shell.tint(place) : color_, shade));
         }
         lowerEdge.push_back(mesh_.vertices[next() - surface.rings().size()].position);
         upperEdge.push_back(mesh_.vertices.back().position);
     }
     weave(first, static_cast<std::uint32_t>(surface.rings().size()));
+    // Only now, for the true normals decide which way the faces point.
+    if (shell.relight)
+        for (Vertex& woven : std::span(mesh_.vertices).subspan(first))
+            woven.normal = glm::normalize(shell.relight(woven.position, woven.normal));
     if (shell.floor)
         close(surface, lowerEdge, -kUp);
     if (shell.lid)
