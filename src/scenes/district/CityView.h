@@ -9,9 +9,9 @@ namespace game::CityView {
 inline constexpr platform::Vec3 kCameraEuler{33, -16, 0};
 inline constexpr float kFieldOfView = 44;
 inline constexpr float kNearClip = 1;
-inline constexpr float kFarClip = 85;
+inline constexpr float kFarClip = 70;
 // `CameraController::offset`. Its z aims the camera a little past the avatar, at the shop fronts.
-inline constexpr platform::Vec3 kCameraOffset{0, 23, -2};
+inline constexpr platform::Vec3 kCameraOffset{0, 21.5f, -2.2f};
 
 // The point on the ground that the navigator's map is centred on.
 inline constexpr platform::Vec3 kMapCentre{0, 0, 80};

@@ -14,21 +14,18 @@ using namespace StreetPlan;
 constexpr float kDisplayDepth = 0.7f;
 // From a model's "Door" node.
 constexpr Vec3 kDoorPoint{0, 0, -1.7f};
-constexpr Vec3 kPlatePoint{0, 5.3f, -0.8f};
+constexpr Vec3 kPlatePoint{0, 7.9f, -0.3f};
 // It leaves a lane free for those who only pass by.
 constexpr Vec3 kZoneSize{2.6f, 3, 1.5f};
-constexpr float kPlateDistance = 31;
+constexpr float kPlateDistance = 29;
 constexpr TextStyle kPlateStyle{.size = 22.5f, .weight = FontWeight::bold, .horizontal = Align::center};
 
 void addPlate(GameObject& building, Vec3 position) {
-    GameObject& holder = building.addChild("TextBuild");
-    holder.setPosition(position);
-    const Widget canvas = Widget::createWorldCanvas("Canvas", holder);
-    canvas.get<Canvas>().visibleDistance = kPlateDistance;
-    canvas.addText("TextBuild", kPlateStyle)
-        .at(Anchor::bottom)
-        .sprite(Theme::glass())
-        .padding({Theme::kGap, Theme::kSmallGap});
+    const Widget sign = Widget::createWorldCanvas("TextBuild", building);
+    sign.object().setPosition(position);
+    sign.get<Canvas>().visibleDistance = kPlateDistance;
+    const Widget backing = sign.addColumn("Canvas").at(Anchor::top).sprite(Theme::glass());
+    backing.padding({Theme::kGap, Theme::kSmallGap}).addText("TextBuild", kPlateStyle);
 }
 
 void addEntrance(GameObject& building, const GameObject& model, const BuildSettings& settings) {

@@ -17,7 +17,9 @@ void addLots(Site& site, const std::vector<Lot>& lots);
 void addStreetFurniture(Site& site, const std::vector<Lot>& lots);
 // The walls around the town, and what is seen beyond them.
 void addSurroundings(Site& site);
+// What the map cameras see.
+void addTownPlan(const std::vector<Lot>& lots);
 // The track, the platform, the train and its ride.
-void addRailway(Site& site, LocationManager& manager);
+void addRailway(Site& site, const std::vector<Lot>& lots, LocationManager& manager);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "core/LocationManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/district/CityView.h"
 #include "scenes/district/Pieces.h"
 
@@ -82,6 +83,18 @@ void addLine(Site& site, GameObject& root) {
     lightAtNight(site.place(root, "city_platform", {kStationX, 0, kTown.min.y}));
 }
 
+void addStandIns(GameObject& parent, const std::vector<Lot>& lots) {
+    int seed = 0;
+    for (const Lot& lot : lots) {
+        if (lot.street < kFirstFarStreet)
+            continue;
+        GameObject& standIn = Models::create("city_standIn", &parent, {{"w", double{lot.width}}, {"seed", ++seed}});
+        standIn.setPosition({lot.x, 0, frontZ(lot.street)});
+        standIn.setLocalEuler({0, kFacingSouth, 0});
+        standIn.get<MeshRenderer>()->isStatic = true;
+    }
+}
+
 void addTrain(GameObject& root, LocationManager& manager) {
     // The ride goes down this object's z axis: eastwards.
     GameObject& line = root.addChild("Line");
@@ -93,22 +106,25 @@ void addTrain(GameObject& root, LocationManager& manager) {
 
     manager.object_train = line.addChild("object_train");
     manager.camera_train = root.addChild("camera_train");
-    Lens& lens = manager.camera_train->add<Camera>().lens;
+    Camera& camera = manager.camera_train->addChild("Camera").add<Camera>();
+    camera.layers &= ~kFarTownLayer;
+    Lens& lens = camera.lens;
     lens.fieldOfView = CityView::kFieldOfView;
     lens.nearPlane = CityView::kNearClip;
     lens.farPlane = kRideFarPlane;
 
     auto& director = manager.object_train->add<RideDirector>();
     director.coaches = Models::create("city_train", manager.object_train);
-    director.camera = manager.camera_train;
+    director.camera = camera.object();
 }
 
 } // namespace
 
-void addRailway(Site& site, LocationManager& manager) {
+void addRailway(Site& site, const std::vector<Lot>& lots, LocationManager& manager) {
     GameObject& root = GameObject::create("Railway");
     addLine(site, root);
     addTrain(root, manager);
+    addStandIns(*manager.camera_train, lots);
     manager.point_Start = root.addChild("point_Start");
     manager.point_Start->setPosition(kStart);
 }

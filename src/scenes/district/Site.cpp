@@ -11,6 +11,7 @@ constexpr char kNightTag[] = "WindowLight";
 constexpr float kWallHeight = 4;
 // A little more than the radius of the avatar's capsule.
 constexpr float kClearance = 0.5f;
+constexpr float kFarTownSouth = StreetPlan::streetZ(kFirstFarStreet) - StreetPlan::kFrontPavement;
 constexpr Color kLampColor = Color::hex(0xFFC885);
 constexpr float kLampIntensity = 0.8f;
 
@@ -60,6 +61,7 @@ void Site::lay(GameObject& parent, std::string_view model, Area area, float faci
     MeshRenderer& renderer = *ground.get<MeshRenderer>();
     renderer.castShadows = false;
     renderer.fadesWhenInTheWay = false;
+    renderer.layer = kDefaultLayer;
 }
 
 void Site::addWalkway(Area area) {
@@ -81,6 +83,8 @@ void Site::interpret(GameObject& node) {
     if (auto* renderer = node.get<MeshRenderer>()) {
         renderer->isStatic = true;
         renderer->fadesWhenInTheWay = true;
+        if (const float z = node.position().z; z > kFarTownSouth && z <= StreetPlan::kTown.max.y + 1)
+            renderer->layer = kFarTownLayer;
         if (node.tag() == kNightTag)
             showOnlyAtNight(*renderer);
     }
@@ -105,6 +109,7 @@ void lightAtNight(GameObject& object) {
     GameObject& lights = object.addChild(kNightTag);
     lights.setTag(kNightTag);
     MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true));
+    night.layer = day.layer;
     night.isStatic = day.isStatic;
     night.fadesWhenInTheWay = day.fadesWhenInTheWay;
     showOnlyAtNight(night);

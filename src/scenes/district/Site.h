@@ -2,6 +2,7 @@
 
 #include "platform/model/Models.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/Layers.h"
 #include "scenes/district/DistrictTable.h"
 #include "scenes/district/StreetPlan.h"
 
@@ -12,6 +13,11 @@ inline constexpr float kFacingNorth = 0;
 inline constexpr float kFacingEast = 90;
 inline constexpr float kFacingSouth = 180;
 inline constexpr float kFacingWest = 270;
+
+// The intro sees the whole town at once. It leaves out what stands from this street on, which is on a layer of its
+// own, and shows stand-ins there.
+inline constexpr int kFirstFarStreet = 2;
+inline constexpr Layers kFarTownLayer = 4;
 
 // The district while it is being built. It puts models in place, brings their marker nodes to life (see
 // docs/district.md), and notes what the navigation mesh must know.
@@ -32,7 +38,7 @@ public:
 private:
     void interpret(GameObject& node);
 
-    std::vector<NavMesh::Floor> floors_{{StreetPlan::kTown.min, StreetPlan::kTown.max, 0, NavMesh::Ground::other}};
+    std::vector<NavMesh::Floor> floors_{{StreetPlan::kTown.min, StreetPlan::kBackOfTown, 0, NavMesh::Ground::other}};
     std::vector<Bounds> obstacles_;
 };
 

@@ -48,9 +48,18 @@ constexpr float blockWest(int block) {
     return avenueX(block) + kHalfRoad + kPavement;
 }
 
-// All that can be walked on.
+// A block with the pavements around it.
+constexpr Area islandOf(int street, int block) {
+    return {{avenueX(block) + kHalfRoad, streetZ(street) + kHalfRoad},
+            {avenueX(block + 1) - kHalfRoad, streetZ(street + 1) - kHalfRoad}};
+}
+
+// The streets and their pavements.
 inline constexpr Area kTown{{avenueX(0) - kHalfRoad - kPavement, -kHalfRoad - kPromenade},
                             {avenueX(kBlocks) + kHalfRoad + kPavement, frontZ(kStreets - 1)}};
+
+// The north-east corner of the last street's lots, some of which have forecourts.
+inline constexpr Vec2 kBackOfTown{kTown.max.x, kTown.max.y + kLotDepth};
 
 // Where the train stops, and the crossing that leads from there into town.
 inline constexpr float kStationX = -7;

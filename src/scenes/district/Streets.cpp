@@ -54,8 +54,7 @@ public:
 
     // The pavements around a block.
     void island(int street, int block) {
-        const Vec2 min{avenueX(block) + kHalfRoad, streetZ(street) + kHalfRoad};
-        const Vec2 max{avenueX(block + 1) - kHalfRoad, streetZ(street + 1) - kHalfRoad};
+        const auto [min, max] = islandOf(street, block);
         const float front = frontZ(street);
         const float back = front + kLotDepth;
         pavement({min, {max.x, front}});

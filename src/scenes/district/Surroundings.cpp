@@ -31,7 +31,7 @@ constexpr Voyage kVoyages[] = {
 
 void addWalls(Site& site, GameObject& root) {
     const Vec2 min = kTown.min + kWallInset;
-    const Vec2 max = kTown.max - kWallInset;
+    const Vec2 max = kBackOfTown - kWallInset;
     const Area outer{min - kWallThickness, max + kWallThickness};
     site.addWall(root, {outer.min, {outer.max.x, min.y}});
     site.addWall(root, {{outer.min.x, max.y}, outer.max});
@@ -49,7 +49,10 @@ void addEdges(Site& site, GameObject& root) {
     }
     for (int avenue = 0; avenue <= kBlocks; ++avenue) {
         const Vec3 position{avenueX(avenue), 0, kTown.max.y};
-        const ModelArguments arguments{{"w", double{kAvenuePitch - kBlockWidth}}, {"seed", avenue}};
+        constexpr float kWidth = kAvenuePitch - kBlockWidth;
+        site.addWall(
+            root, {{position.x - kWidth / 2, position.z - 2 * kWallInset}, {position.x + kWidth / 2, kBackOfTown.y}});
+        const ModelArguments arguments{{"w", double{kWidth}}, {"seed", avenue}};
         lightAtNight(site.place(root, "city_townhouse", position, kFacingSouth, arguments));
     }
     constexpr int kSkylinePieces = 7;
