@@ -6,6 +6,7 @@
 namespace sheets {
 
 void addModels(Sheet& sheet);
+void addItems(Sheet& sheet);
 void addEffects(Sheet& sheet);
 void addFog(Sheet& sheet);
 void addOutfits(Sheet& sheet);

@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/model/Parser.h"
 #include "platform/model/Shapes.h"
+#include "platform/storage/Files.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 
 using Kind = Statement::Kind;
 
+constexpr std::string_view kModelsFolder = "models";
 constexpr const char* kCommonFolder = "common";
 
 void link(Block& block);
@@ -76,6 +78,13 @@ void declareOnce(Namespace::Table& table, Definition& definition) {
 }
 
 } // namespace
+
+std::vector<Library::File> Library::assetFiles() {
+    std::vector<File> files;
+    for (const std::string& name : Files::listAssets(kModelsFolder, ".model"))
+        files.push_back({name.substr(kModelsFolder.size() + 1), Files::read(Files::assetPath(name))});
+    return files;
+}
 
 Library::Library(std::vector<File> files) {
     for (File& file : files)

@@ -16,6 +16,8 @@ public:
         std::string text;
     };
 
+    static std::vector<File> assetFiles();
+
     explicit Library(std::vector<File> files);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;

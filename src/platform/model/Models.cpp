@@ -3,23 +3,13 @@
 #include "platform/model/Library.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/Files.h"
 
 namespace platform::Models {
 namespace {
 
-constexpr std::string_view kFolder = "models";
-
-std::vector<model::Library::File> readFiles() {
-    std::vector<model::Library::File> files;
-    for (const std::string& name : Files::listAssets(kFolder, ".model"))
-        files.push_back({name.substr(kFolder.size() + 1), Files::read(Files::assetPath(name))});
-    return files;
-}
-
 // Assets never change, so one library serves every run of the engine.
 model::Library& library() {
-    static model::Library assets(readFiles());
+    static model::Library assets(model::Library::assetFiles());
     return assets;
 }
 
