@@ -90,6 +90,7 @@ void MyPlayer::refreshWorld() {
     ui.firstFillUI();
     sceneData().generateHumans();
     control.update_visible_place();
+    control.updateCarsOnThePoints();
     control.checkLightInCity();
     ui.updateTime();
     ui.updateInfo();

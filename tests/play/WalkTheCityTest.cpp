@@ -1,6 +1,6 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
-#include "data/DefaultsData.h"
+#include "data/DataGame.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -161,6 +161,38 @@ TEST_F(WalkTheCity, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
         for (const GameObject* stage : {hub().camera_boutique, hub().camera_beauty_salon, hub().pointCarDealership})
             EXPECT_FALSE(stage->activeSelf()) << stage->name();
     }
+}
+
+TEST_F(WalkTheCity, GroceriesAreUnpackedAtHomeOnlyWhenItHasARefrigerator) {
+    BuildObject& home = firstBuilding(typeBuilds::apartment);
+    const auto furniture = std::make_shared<HomeGoods>();
+    playerData().realty[home.idBuild] = home.build_data;
+    playerData().homeItems[home.idBuild] = {furniture};
+    avatar().save_Product("product_chicken_5", 1.5);
+    avatar().save_Product("product_chicken_5", 2);
+
+    hub().movePlayerInThePlace(home, 0);
+    expectMessage("A refrigerator is required!");
+    gameUI().cancelAction(false);
+    EXPECT_TRUE(avatar().bag->activeSelf());
+
+    furniture->typeAction = typeActions::food_menu;
+    hub().movePlayerInThePlace(home, 0);
+    EXPECT_TRUE(savedRecord()->inv_products.empty());
+    EXPECT_EQ(savedRecord()->realty.at(home.idBuild)->inv_products.at("product_chicken_5")->count, 3.5);
+}
+
+TEST_F(WalkTheCity, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    const GameObject& spot = *hub().list_carPoints.front();
+    hub().movePlayerInThePlace(cafe, 0);
+    avatar().saveNewCar(*DataGame::dict_Cars.begin()->second);
+
+    hub().movePlayerInThePlace(firstBuilding(typeBuilds::bar), 0);
+    EXPECT_EQ(spot.childCount(), 0);
+    hub().movePlayerInThePlace(cafe, 0);
+    ASSERT_EQ(spot.childCount(), 1);
+    EXPECT_LT(glm::distance(spot.child(0)->position(), cafe.effect_open_pos), 8);
 }
 
 TEST_F(WalkTheCity, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {
