@@ -3,7 +3,6 @@
 #include "core/Hub.h"
 #include "core/SceneData.h"
 #include "core/SoundManager.h"
-#include "data/Forward.h"
 #include "data/GlobalFunctions.h"
 #include "platform/ads/BuiltInAds.h"
 #include "platform/ui/ModelView.h"
@@ -26,15 +25,15 @@ struct Advert {
     const char* business;
     const char* slogan;
     const char* model;
-    Color color;
+    Role hue;
 };
 
 // clang-format off
 constexpr Advert kAdverts[] = {
-    {"Bun Voyager", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Theme::kOrange},
-    {"Axlewright Motors", "Why wait for the metro? Arrive in style.", "Car_22A", Theme::kBlue},
-    {"Nookery Home", "Everything that turns four walls into a home.", "TSP_Couch_01A", Theme::kPink},
-    {"Ironbloom Gym", "Charm is earned one workout at a time.", "SM_Prop_Gym_Spin_Bike_01", Theme::kGreen},
+    {"Bun Voyager", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Role::accent},
+    {"Axlewright Motors", "Why wait for the metro? Arrive in style.", "Car_22A", Role::sky},
+    {"Nookery Home", "Everything that turns four walls into a home.", "TSP_Couch_01A", Role::pink},
+    {"Ironbloom Gym", "Charm is earned one workout at a time.", "SM_Prop_Gym_Spin_Bike_01", Role::purple},
 };
 // clang-format on
 
@@ -44,16 +43,15 @@ public:
     Ref<BuiltInAds> network;
     Ref<Text> business, slogan, status;
     Ref<Slider> progress;
-    Ref<Image> glow;
-    Ref<GameObject> stand, button_finish;
+    Ref<GameObject> picture, stand, button_finish;
 
     void open(AdFormat adFormat) {
         const Advert& advert = kAdverts[shown_++ % std::size(kAdverts)];
         rewarded_ = adFormat == AdFormat::rewarded;
         business->setText(advert.business);
-        Widget(business->object()).color(advert.color);
+        Widget(business->object()).color(Theme::fillOf(advert.hue));
         slogan->setText(locText(advert.slogan));
-        Widget(glow->object()).sprite(Sprite::glow(advert.color.withAlpha(0.45f)));
+        Widget(*picture).sprite(Theme::button(advert.hue));
         showModel(advert.model);
         Widget(*button_finish).text(locText(rewarded_ ? "Take the reward" : "Continue"));
         object().setActive(true);
@@ -76,10 +74,9 @@ private:
     void showModel(const std::string& name) {
         const SceneData& models = sceneData();
         const auto& templates = models.dict_items.contains(name) ? models.dict_items : models.dict_cars;
-        model_ = stand->addChild("Model");
+        model_ = templates.at(name)->copy(stand);
         model_->setLocalEuler({0, kFacingDegrees, 0});
-        if (const GameObject* original = findRow(templates, name))
-            original->copy(model_).setActive(true);
+        model_->setActive(true);
     }
 
     void showCountdown() {
@@ -110,8 +107,10 @@ void addAdCard(GameObject& parent, BuiltInAds& network) {
     panel.addHeader("Advertisement", close);
 
     Widget body = panel.addRow("Body", 3 * Theme::kGap).grow();
-    Widget well = body.addModelWell();
-    card.glow = well.child("Glow");
+    Widget picture = body.addCard("Picture").grow();
+    card.picture = picture;
+    Widget well = picture.addModelWell();
+    well.child("Glow").sprite(Sprite::glow(Theme::kWhite.withAlpha(0.7f)));
     card.stand = well.child("PointItem");
     well.get<ModelView>().live = true;
 
