@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/GlobalFunctions.h"
 #include "platform/ads/BuiltInAds.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/kit/Widget.h"
@@ -19,7 +20,7 @@ using GlobalFunctions::locText;
 constexpr int kCanvasOrder = 100;
 constexpr float kTextWidth = 480;
 constexpr float kFacingDegrees = 150;
-constexpr float kDegreesPerFrame = 0.4f;
+constexpr float kSwayDegrees = 18;
 
 struct Advert {
     const char* business;
@@ -55,7 +56,7 @@ public:
         showModel(advert.model);
         Widget(*button_finish).text(locText(rewarded_ ? "Take the reward" : "Continue"));
         object().setActive(true);
-        showCountdown();
+        onRealTimeUpdate();
     }
 
     void close() {
@@ -66,7 +67,8 @@ public:
     }
 
     void onRealTimeUpdate() override {
-        model_->rotate({0, kDegreesPerFrame, 0});
+        const double seconds = static_cast<double>(Time::frameCount()) / Time::kFramesPerSecond;
+        model_->setLocalEuler({0, kFacingDegrees + kSwayDegrees * static_cast<float>(std::sin(seconds)), 0});
         showCountdown();
     }
 
@@ -75,7 +77,6 @@ private:
         const SceneData& models = sceneData();
         const auto& templates = models.dict_items.contains(name) ? models.dict_items : models.dict_cars;
         model_ = templates.at(name)->copy(stand);
-        model_->setLocalEuler({0, kFacingDegrees, 0});
         model_->setActive(true);
     }
 
