@@ -66,18 +66,19 @@ private:
             return;
         }
         gatherChildren(index);
-        Extent extent = node.group ? groupExtent(node) : largestChild();
+        Extent extent = childrenExtent(node);
         if (node.text)
             extent.include(textExtent(node));
-        node.wanted[axis_] = limited(node, extent.wanted);
-        node.least[axis_] = limited(node, scrollsAlong(node) ? 0 : extent.least);
+        const float padding = node.group ? both(node.group->padding) : 0;
+        node.wanted[axis_] = limited(node, extent.wanted + padding);
+        node.least[axis_] = limited(node, scrollsAlong(node) ? 0 : extent.least + padding);
     }
 
     Extent textExtent(const LayoutNode& node) const {
         TextBlock& block = node.text->block();
         if (axis_ == kX)
             return {block.naturalWidth(), std::min(block.naturalWidth(), kLeastTextWidth * block.style().size)};
-        const float height = block.heightFor(node.size.x);
+        const float height = block.heightFor(node.inner().width);
         return {height, std::min(height, std::max(height * kLeastTextHeight, block.style().size))};
     }
 
@@ -88,12 +89,10 @@ private:
         return extent;
     }
 
-    Extent groupExtent(const LayoutNode& node) const {
-        const LayoutGroup& group = *node.group;
-        const Extent inner = group.kind == Kind::grid ? gridExtent(node)
-                             : runsAlong(group)       ? lineExtent(group)
-                                                      : largestChild();
-        return {inner.wanted + both(group.padding), inner.least + both(group.padding)};
+    Extent childrenExtent(const LayoutNode& node) const {
+        if (node.group && node.group->kind == Kind::grid)
+            return gridExtent(node);
+        return node.group && runsAlong(*node.group) ? lineExtent(*node.group) : largestChild();
     }
 
     Extent lineExtent(const LayoutGroup& group) const {

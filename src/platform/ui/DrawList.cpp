@@ -47,10 +47,10 @@ void clipTo(Rect clip, Vec2 targetSize) {
     glScissor(min.x, int(targetSize.y) - min.y - size.y, size.x, size.y);
 }
 
-void drawFlat() {
+void drawFlat(bool opaque) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    (opaque ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -120,7 +120,7 @@ void DrawList::draw(Vec2 targetSize) {
     upload();
     int first = 0;
     for (const Batch& batch : batches_) {
-        drawFlat();
+        drawFlat(batch.kind.opaque);
         clipTo(batch.kind.clip, targetSize);
         if (batch.call) {
             batch.call();

@@ -27,6 +27,8 @@ public:
         const gl::Texture* mask = nullptr;
         const gl::Texture* picture = nullptr;
         Rect clip;
+        // It hides what is under it, which then need not be read.
+        bool opaque = false;
 
         bool operator==(const Kind&) const = default;
     };

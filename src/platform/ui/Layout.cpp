@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollList.h"
 
@@ -59,6 +60,11 @@ Rect Placement::bounds(Vec2 size) const {
 
 bool LayoutNode::contains(Vec2 pixel) const {
     return clip.contains(pixel) && Rect::between({0, 0}, size).contains(placement.fromPixels(pixel));
+}
+
+Rect LayoutNode::inner() const {
+    const Insets padding = group ? group->padding : Insets();
+    return Rect::between({padding.left, padding.top}, size - Vec2(padding.right, padding.bottom));
 }
 
 Rect screenArea() {

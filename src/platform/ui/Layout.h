@@ -73,6 +73,8 @@ struct LayoutNode {
     bool disabled = false;
 
     bool contains(Vec2 pixel) const;
+    // Its own rectangle less its padding: where its text is set.
+    Rect inner() const;
 };
 
 // Where everything on some canvases lies at this moment. It holds plain pointers: use it and drop it.

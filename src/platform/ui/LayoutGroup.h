@@ -12,6 +12,7 @@ public:
     enum class Kind { row, column, grid };
 
     Kind kind = Kind::column;
+    // Also around a text on the same object.
     Insets padding;
     float spacing = 0;
     // Where the children lie along a row or column that they do not fill, and across it.

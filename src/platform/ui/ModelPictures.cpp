@@ -14,7 +14,8 @@ constexpr int kFramesKept = 120;
 std::size_t signatureOf(const ModelView& model) {
     if (model.live)
         return ModelFraming::liveSignature(model);
-    return hashBytes(Renderer::appearance(model.object()), model.object().localRotation(), model.fill, model.pitch);
+    return hashBytes(Renderer::appearance(model.object()), model.object().localRotation(), model.fill, model.pitch,
+                     model.frame.value_or(Bounds()));
 }
 
 } // namespace
@@ -38,7 +39,7 @@ const gl::Texture* ModelPictures::pictureOf(ModelView& model, int width, int hei
         const gl::TargetScope scope;
         entry->target.emplace(width, height);
     }
-    if (changed || model.frame)
+    if (changed || (model.live && model.frame))
         entry->framing = ModelFraming::of(model, float(width) / float(height));
     if (changed || model.live)
         renderer_.drawModel(model.object(), entry->framing.placement(model), entry->framing.view, *entry->target);

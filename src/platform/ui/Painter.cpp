@@ -146,9 +146,9 @@ void Painter::paint(const Text& text) {
 void Painter::addGlyphs(const Text& text, Vec2 shift, std::optional<Color> color) {
     const float opacity = node_.opacity * (node_.disabled ? kDisabledTextOpacity : 1);
     // From a whole pixel, so that the letters of a moving text keep their shapes.
-    const Vec2 origin = glm::round(node_.placement.origin) + shift;
+    const Vec2 origin = pixelsOf(node_.inner()).min() + shift;
     std::vector<DrawList::Quad> quads;
-    for (const TextBlock::Glyph& glyph : text.block().setIn(node_.size).glyphs) {
+    for (const TextBlock::Glyph& glyph : text.block().setIn(node_.inner().size()).glyphs) {
         if (glyph.code <= ' ' || (text.revealed >= 0 && glyph.character >= text.revealed))
             continue;
         const Vec2 pen = origin + glyph.position * node_.placement.scale;
@@ -178,13 +178,15 @@ DrawList::Quad Painter::quad(Rect pixels, Rect texels, const Ink& ink) const {
 void Painter::submit(const std::vector<DrawList::Quad>& quads, bool masked, const gl::Texture* picture) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
+    bool opaque = !masked && !picture;
     for (const DrawList::Quad& each : quads)
         for (const DrawList::Corner& corner : each) {
+            opaque &= corner.color.a == 255;
             min = glm::min(min, corner.position);
             max = glm::max(max, corner.position);
         }
     if (!quads.empty())
-        list_.add({masked ? &atlas_.texture() : nullptr, picture, node_.clip}, Rect::between(min, max), quads);
+        list_.add({masked ? &atlas_.texture() : nullptr, picture, node_.clip, opaque}, Rect::between(min, max), quads);
 }
 
 } // namespace platform

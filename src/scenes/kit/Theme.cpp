@@ -75,6 +75,10 @@ Sprite focusRing() {
     return Sprite::ring(kBlue, 3);
 }
 
+Sprite spotlight() {
+    return Sprite::glow(Color::hex(0x7C9BF0, 0.5f));
+}
+
 Sprite dusk() {
     const Color night = mix(kCard, fillOf(Role::purple), 0.12f);
     return Sprite::panel(night.withAlpha(0.62f)).withGradient(night.withAlpha(0));

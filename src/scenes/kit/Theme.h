@@ -70,6 +70,8 @@ Sprite barFill(Color color);
 // The outline of the chosen row or tab.
 Sprite focusMark(Color color = kBlue);
 Sprite focusRing();
+// Behind a model.
+Sprite spotlight();
 // Darkens the sky behind a title.
 Sprite dusk();
 // Hides the whole screen.

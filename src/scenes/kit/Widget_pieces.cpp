@@ -236,7 +236,7 @@ Widget Widget::addModelWell(std::string name) const {
     const Widget holder = addGroup(std::move(name)).grow();
     if (!object_->get<LayoutGroup>())
         holder.fill();
-    holder.addImage("Glow", Sprite::glow(Color::hex(0x7C9BF0, 0.5f))).fill();
+    holder.addImage("Glow", spotlight()).fill();
     holder.addLayer("PointItem").attach<ModelView>();
     return holder;
 }

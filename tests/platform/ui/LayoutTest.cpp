@@ -85,6 +85,8 @@ TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShort) {
     const Rect line = pixelsOf(label);
     label.get<ScreenRect>()->size.x = line.width * 0.7f;
     EXPECT_FLOAT_EQ(pixelsOf(label).height, 2 * line.height);
+    label.add<LayoutGroup>().padding = {0, 5};
+    EXPECT_FLOAT_EQ(pixelsOf(label).height, 2 * line.height + 10);
 
     for (const auto& [share, cut] : {std::pair(0.8f, false), {0.4f, true}}) {
         const TextBlock::Setting& setting = text.block().setIn({line.width * share, line.height});
