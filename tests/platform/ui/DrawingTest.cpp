@@ -69,6 +69,36 @@ TEST_F(DrawingTest, AModelFillsItsCardWhereverTheRulesPutIt) {
     EXPECT_TRUE(drawnArea().empty());
 }
 
+TEST_F(DrawingTest, ATurntableHoldsItsFrameAndAFixedFrameShowsThingsMove) {
+    GameObject& card = addRect(canvas, {160, 160});
+    ModelView& view = card.add<ModelView>();
+    view.live = true;
+    GameObject& model = addBox(kRed, {50, 0, 0}, {4, 1, 1}, &card).object();
+    const Rect sideOn = drawnArea();
+    model.rotate({0, 90, 0});
+    EXPECT_NEAR(sideOn.width, 135, 10);
+    EXPECT_NEAR(drawnArea().width, sideOn.width / 4, 10);
+
+    view.live = false;
+    view.frame = Bounds{{45, -5, -2}, {55, 5, 2}};
+    EXPECT_NEAR(drawnArea().center().y, 80, 5);
+    model.setLocalPosition({50, -4, 0});
+    EXPECT_NEAR(drawnArea().center().y, 130, 10);
+}
+
+TEST_F(DrawingTest, APictureStandsUprightAndTurnsWithItsObject) {
+    const auto texture = std::make_shared<Texture>(1, 2);
+    texture->setPixels({Color32::from(kRed), Color32::from(kBlue)});
+    GameObject& image = addRect(canvas, {100, 100});
+    image.get<ScreenRect>()->pivot = Vec2(0.5f);
+    image.setLocalPosition({50, -50, 0});
+    image.add<Image>(Sprite::picture(texture, 12));
+    EXPECT_EQ(draw().pixel(50, 20), Color32::from(kRed));
+    image.setLocalEuler({0, 0, 90});
+    EXPECT_EQ(draw().pixel(20, 50), Color32::from(kRed));
+    EXPECT_EQ(draw().pixel(80, 50), Color32::from(kBlue));
+}
+
 TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsTooFar) {
     Canvas& sign = *canvas.get<Canvas>();
     sign.inWorld = true;
