@@ -69,7 +69,7 @@ TEST_F(DistrictTest, EachPlaceOfTheTutorialIsAShortWalkFromTheOneBefore) {
 }
 
 TEST_F(DistrictTest, TheAvatarCannotLeaveTownAndTheCrowdKeepsToThePavements) {
-    const Area& town = StreetPlan::kTown;
+    const Area town{StreetPlan::kTown.min, StreetPlan::kBackOfTown};
     for (int degrees = 0; degrees < 360; degrees += 15) {
         avatar().setPosition({StreetPlan::avenueX(1), 0, StreetPlan::streetZ(2)});
         for (int stride = 0; stride < 1500; ++stride)

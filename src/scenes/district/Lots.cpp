@@ -14,7 +14,7 @@ using namespace StreetPlan;
 constexpr float kDisplayDepth = 0.7f;
 // From a model's "Door" node.
 constexpr Vec3 kDoorPoint{0, 0, -1.7f};
-constexpr Vec3 kPlatePoint{0, 7.9f, -0.3f};
+constexpr Vec3 kPlatePoint{0, 7.55f, -0.3f};
 // It leaves a lane free for those who only pass by.
 constexpr Vec3 kZoneSize{2.6f, 3, 1.5f};
 constexpr float kPlateDistance = 29;

@@ -15,6 +15,9 @@ constexpr float kParkingLine = 1.15f;
 // Kept free on either side of a crossing's middle.
 constexpr float kCrossingRoom = 4.5f;
 
+// A lot this wide gets a lamp of its own.
+constexpr float kWideLot = 17;
+
 constexpr int kTreeKinds = 5;
 constexpr int kCarKinds = 12;
 constexpr std::array kSmallThings{"city_bench", "city_hydrant", "city_bikeRack", "city_planter",
@@ -62,6 +65,8 @@ public:
             lampIsNext_ ? lamp({west, 0, z}, kFacingSouth) : tree({west, 0, z});
             lampIsNext_ = !lampIsNext_;
         }
+        if (const float x = lot.x - lot.width / 4; lot.width >= kWideLot && clearOfCrossing(x))
+            lamp({x, 0, z}, kFacingSouth);
         const float x = lot.x + lot.width / 4;
         if (clearOfCrossing(x))
             site_.place(root_, kSmallThings[things_++ % kSmallThings.size()], {x, 0, z});
