@@ -36,7 +36,7 @@ TEST_F(WorldDrawing, BatchesStaticRenderersAndFollowsTheirSwitches) {
     }
     EXPECT_TRUE(isRed(colorAt({4, 1, 1})));
     EXPECT_LE(renderer.statistics().drawCalls, bare.drawCalls + 1);
-    EXPECT_EQ(renderer.statistics().triangles, bare.triangles + 4 * 12) << "the far box is culled";
+    EXPECT_LE(renderer.statistics().triangles, bare.triangles + 4 * 8) << "the far box, backs and bottoms are culled";
 
     boxes[1]->setEnabled(false);
     EXPECT_FALSE(isRed(colorAt({4, 1, 1})));

@@ -79,7 +79,10 @@ float cutaway(vec3 position) {
     vec3 sight = position - cutEye;
     float along = dot(sight, cutCone.xyz);
     float fromAxis = length(sight - cutCone.xyz * along) / along * cutCone.w;
-    return position.y < cutFloor ? 1.0 : max(fromAxis, 1.0 + 2.0 * dot(cutPlane, vec4(position, 1.0)));
+    float before = -dot(cutPlane, vec4(position, 1.0));
+    // A little way off, hedges and benches hide nothing either.
+    bool low = position.y < cutFloor + min(before * 0.35, 1.1);
+    return low ? 1.0 : max(fromAxis, 1.0 - 2.0 * before);
 }
 )";
 

@@ -1,5 +1,6 @@
 #include "platform/render/Gl.h"
 
+#include "platform/base/Text.h"
 #include "platform/render/Window.h"
 
 #include <GLES3/gl3.h>
@@ -13,6 +14,10 @@ constexpr std::string_view kPreamble = "#version 300 es\n"
                                        "precision highp float;\n"
                                        "precision highp int;\n"
                                        "precision highp sampler2DShadow;\n";
+
+// A software rasteriser works on vertices in this thread and on pixels in all the others, but only once it is flushed.
+// Flushing this often keeps both busy, and saves a quarter of a frame's time.
+constexpr int kTrianglesPerFlush = 3000;
 
 [[noreturn]] void throwShaderError(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     char log[512] = {};
@@ -55,6 +60,14 @@ GLint currentFramebuffer() {
 Statistics& statistics() {
     static Statistics current;
     return current;
+}
+
+bool inSoftware() {
+    static const bool answer = [] {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return contains(name, "llvmpipe") || contains(name, "softpipe") || contains(name, "SwiftShader");
+    }();
+    return answer;
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) {
@@ -155,7 +168,10 @@ void Geometry::draw(int first, int count) const {
     else
         glDrawArrays(GL_TRIANGLES, first, count);
     ++statistics().drawCalls;
-    statistics().triangles += count / 3;
+    int& triangles = statistics().triangles;
+    const int before = std::exchange(triangles, triangles + count / 3);
+    if (inSoftware() && before / kTrianglesPerFlush != triangles / kTrianglesPerFlush)
+        glFlush();
 }
 
 Texture::Texture(int width, int height, Format format, const void* pixels)

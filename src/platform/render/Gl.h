@@ -21,6 +21,9 @@ struct Statistics {
 };
 Statistics& statistics();
 
+// Whether the processor does the work of a graphics card.
+bool inSoftware();
+
 class Object {
 public:
     Object(const Object&) = delete;

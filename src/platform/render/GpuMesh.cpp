@@ -56,18 +56,21 @@ MeshData merge(std::span<const Piece> pieces) {
     return merged;
 }
 
-// Returns how many indices belong to solid faces.
-int putSolidFacesFirst(MeshData& data) {
-    std::vector<std::uint32_t> solid, seeThrough;
-    for (auto face = data.indices.begin(); data.indices.end() - face >= 3; face += 3) {
-        const bool opaque =
-            std::all_of(face, face + 3, [&](auto corner) { return data.vertices[corner].color.a == 255; });
-        auto& list = opaque ? solid : seeThrough;
-        list.insert(list.end(), face, face + 3);
-    }
-    data.indices = solid;
-    data.indices.insert(data.indices.end(), seeThrough.begin(), seeThrough.end());
-    return int(solid.size());
+// The order of the solid faces; no normal stands for all that are slanted. Only the ends of the run can be left out of
+// a draw, so that is where the sides lie that an eye above and to the south sees least.
+constexpr Vec3 kSideNormals[] = {{0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, kZero, {1, 0, 0}};
+constexpr std::size_t kSlanted = 3;
+constexpr std::size_t kSeeThrough = std::size(kSideNormals);
+
+std::size_t groupOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (std::min({a.color.a, b.color.a, c.color.a}) < 255)
+        return kSeeThrough;
+    const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+    const float aligned = glm::length(normal) * 0.99999f;
+    for (std::size_t side = 0; side < std::size(kSideNormals); ++side)
+        if (glm::dot(normal, kSideNormals[side]) > aligned)
+            return side;
+    return kSlanted;
 }
 
 RigidVertex pack(const Vertex& vertex) {
@@ -83,8 +86,7 @@ SkinnedVertex pack(const Vertex& vertex, const VertexSkin& skin) {
 
 GpuMesh::GpuMesh(std::span<const Piece> pieces, bool skinned) : geometry_(makeGeometry(skinned)) {
     MeshData data = merge(pieces);
-    solidCount_ = putSolidFacesFirst(data);
-    indexCount_ = int(data.indices.size());
+    sortFaces(data);
     if (skinned) {
         data.skin.resize(data.vertices.size());
         std::vector<SkinnedVertex> packed(data.vertices.size());
@@ -95,6 +97,44 @@ GpuMesh::GpuMesh(std::span<const Piece> pieces, bool skinned) : geometry_(makeGe
         std::ranges::transform(data.vertices, packed.begin(), [](const Vertex& vertex) { return pack(vertex); });
         geometry_.upload(packed, data.indices);
     }
+}
+
+void GpuMesh::sortFaces(MeshData& data) {
+    std::vector<std::uint32_t> groups[kSeeThrough + 1];
+    for (auto face = data.indices.begin(); data.indices.end() - face >= 3; face += 3) {
+        auto& group = groups[groupOf(data.vertices[face[0]], data.vertices[face[1]], data.vertices[face[2]])];
+        group.insert(group.end(), face, face + 3);
+    }
+
+    data.indices.clear();
+    for (std::size_t group = 0; group < kSeeThrough; ++group) {
+        if (groups[group].empty())
+            continue;
+        Side side{solidCount_, solidCount_ + int(groups[group].size()), kSideNormals[group]};
+        for (const std::uint32_t index : groups[group])
+            side.rearmost = std::min(side.rearmost, glm::dot(side.normal, data.vertices[index].position));
+        sides_.push_back(side);
+        solidCount_ = side.end;
+    }
+    for (const auto& group : groups)
+        data.indices.insert(data.indices.end(), group.begin(), group.end());
+    indexCount_ = int(data.indices.size());
+}
+
+void GpuMesh::drawSolid(std::optional<Vec3> eye) const {
+    int first = solidCount_, end = 0;
+    for (const Side& side : sides_) {
+        if (!eye || glm::dot(side.normal, *eye) >= side.rearmost) {
+            first = std::min(first, side.first);
+            end = side.end;
+        }
+    }
+    geometry_.draw(first, end - first);
+}
+
+void DrawItem::drawSolid(Vec3 eye) const {
+    // A pose turns faces any way.
+    mesh->drawSolid(skeleton ? std::nullopt : std::optional(Vec3(glm::inverse(matrix) * Vec4(eye, 1))));
 }
 
 void setPlacement(const gl::Program& program, const DrawItem& item) {

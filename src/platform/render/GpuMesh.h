@@ -3,6 +3,8 @@
 #include "platform/render/Gl.h"
 #include "platform/render/Piece.h"
 
+#include <optional>
+
 namespace platform {
 
 // Pieces merged into one mesh on the graphics card, with their matrices and materials worked in.
@@ -11,12 +13,24 @@ public:
     GpuMesh(std::span<const Piece> pieces, bool skinned);
 
     bool hasSeeThroughFaces() const { return solidCount_ < indexCount_; }
-    void drawSolid() const { geometry_.draw(0, solidCount_); }
+    // For an eye at that place in the mesh's own space, many faces that look away from it are not even sent.
+    void drawSolid(std::optional<Vec3> eye) const;
     void drawSeeThrough() const { geometry_.draw(solidCount_, indexCount_ - solidCount_); }
     void drawAll() const { geometry_.draw(0, indexCount_); }
 
 private:
+    // A run of solid faces that all look the same way. None can be seen from behind the rearmost.
+    struct Side {
+        int first = 0;
+        int end = 0;
+        Vec3 normal = kZero;
+        float rearmost = 1e30f;
+    };
+
+    void sortFaces(MeshData& data);
+
     gl::Geometry geometry_;
+    std::vector<Side> sides_;
     // The indices of the solid faces come first.
     int solidCount_ = 0;
     int indexCount_ = 0;
@@ -33,6 +47,9 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     bool fadesWhenInTheWay = false;
+
+    // For an eye at that place in the world.
+    void drawSolid(Vec3 eye) const;
 };
 
 // Gives the program in use the item's matrix and, for a character, its pose.

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -8,10 +9,10 @@ void MeshData::append(const MeshData& other, const Mat4& matrix) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 linear(matrix);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    for (Vertex vertex : other.vertices) {
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (Vertex& vertex : std::span(vertices).subspan(first)) {
         vertex.position = matrix * Vec4(vertex.position, 1);
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-        vertices.push_back(vertex);
     }
 
     if (!skin.empty() || !other.skin.empty()) {
@@ -40,6 +41,8 @@ Bounds MeshData::bounds() const {
 const MeshData& Mesh::data() const {
     if (recipe_) {
         data_ = std::exchange(recipe_, nullptr)();
+        data_.vertices.shrink_to_fit();
+        data_.indices.shrink_to_fit();
         bounds_ = data_.bounds();
     }
     return data_;

@@ -104,7 +104,7 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
         if (item.material.tint.a < 1)
             continue;
         prepare(scene, item, item.fadesWhenInTheWay ? kCutOut : 0u);
-        item.mesh->drawSolid();
+        item.drawSolid(scene.eye);
     }
     if (backdrop)
         backdrop();
@@ -133,7 +133,7 @@ void MeshPainter::drawCutRim(const Scene& scene, std::span<const DrawItem> items
     glScissor(area.x, area.y, area.width, area.height);
     for (const DrawItem& item : items) {
         prepare(scene, item, kCutRim);
-        item.mesh->drawSolid();
+        item.drawSolid(scene.eye);
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -119,7 +119,7 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     const float aspect = target.area().aspect();
     const Vec3 subject =
         camera.focus ? camera.focus->position() : view.position + view.rotation * kForward * kUsualSubjectDistance;
-    MeshPainter::Scene scene{view.position, view.worldToClip(aspect), Lighting::ofWorld(view, subject), target.area()};
+    MeshPainter::Scene scene{view.eye(), view.worldToClip(aspect), Lighting::ofWorld(view, subject), target.area()};
     const Lighting& light = scene.lighting;
     const Frustum frustum(scene.worldToClip);
 
@@ -221,7 +221,7 @@ void Renderer::drawModel(const GameObject& root, const Mat4& placement, const Vi
 
     large->bind();
     clear({0, 0, 0, 0});
-    parts_->meshes.draw({view.position, view.worldToClip(area.aspect()), Lighting::ofStudio(view)},
+    parts_->meshes.draw({view.eye(), view.worldToClip(area.aspect()), Lighting::ofStudio(view)},
                         parts_->drawables.model(root, placement));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, area.width, area.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);

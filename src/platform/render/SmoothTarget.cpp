@@ -1,6 +1,5 @@
 #include "platform/render/SmoothTarget.h"
 
-#include "platform/base/Text.h"
 #include "platform/render/ScreenPainter.h"
 
 #include <GLES3/gl3.h>
@@ -11,15 +10,10 @@ namespace {
 // Every OpenGL ES 3 driver has as many.
 constexpr int kSamples = 4;
 
-bool drawnInSoftware() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return contains(name, "llvmpipe") || contains(name, "softpipe") || contains(name, "SwiftShader");
-}
-
 } // namespace
 
 SmoothTarget::SmoothTarget(int width, int height) : plain_(width, height) {
-    if (drawnInSoftware())
+    if (gl::inSoftware())
         return;
     const gl::TargetScope scope;
     glGenFramebuffers(1, &multisampled_);
@@ -59,8 +53,11 @@ void SmoothTarget::resolve(unsigned framebuffer, const ScreenPainter& painter) c
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, all.width, all.height);
-    if (!multisampled_)
+    if (!multisampled_) {
         painter.drawSmoothed(plain_.texture());
+        // The filter runs while the interface is laid out.
+        glFlush();
+    }
 }
 
 } // namespace platform

@@ -33,6 +33,10 @@ View View::framing(const Bounds& bounds, Quat rotation, float aspect, float fiel
     return view;
 }
 
+Vec3 View::eye() const {
+    return lens.orthographic ? position - rotation * kForward * kFarAway : position;
+}
+
 Mat4 View::worldToClip(float aspect) const {
     return lens.projection(aspect) * glm::translate(glm::mat4_cast(glm::inverse(rotation)), -position);
 }

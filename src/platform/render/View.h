@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// Stands in for infinity.
+inline constexpr float kFarAway = 1e6f;
+
 // A rectangle of pixels, counted from the bottom left corner.
 struct Viewport {
     int x = 0;
@@ -40,6 +43,8 @@ struct View {
     static View framing(const Bounds& bounds, Quat rotation, float aspect, float fieldOfView = 25);
 
     Mat4 worldToClip(float aspect) const;
+    // Where the lines of sight meet: far behind `position` in an orthographic view.
+    Vec3 eye() const;
 };
 
 } // namespace platform
