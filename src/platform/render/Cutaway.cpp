@@ -13,7 +13,7 @@ constexpr float kFocusHeight = 1.2f;
 // Whatever is no higher than this above the focus's origin is ground, and stays.
 constexpr float kGroundHeight = 0.3f;
 // Above the focus's origin, the points that must be seen.
-constexpr float kWatchedHeights[] = {0.5f, 1.1f, 1.7f};
+constexpr float kWatchedHeights[] = {0.9f, 1.6f};
 
 } // namespace
 
@@ -80,8 +80,8 @@ float cutaway(vec3 position) {
     float along = dot(sight, cutCone.xyz);
     float fromAxis = length(sight - cutCone.xyz * along) / along * cutCone.w;
     float before = -dot(cutPlane, vec4(position, 1.0));
-    // A little way off, hedges and benches hide nothing either.
-    bool low = position.y < cutFloor + min(before * 0.35, 1.1);
+    // A little way off, hedges and cars hide nothing either.
+    bool low = position.y < cutFloor + min(before * 0.7, 1.5);
     return low ? 1.0 : max(fromAxis, 1.0 - 2.0 * before);
 }
 )";

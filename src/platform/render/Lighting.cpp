@@ -11,6 +11,8 @@ namespace {
 constexpr float kLampHandover = 4;
 // A lamp whose light ends farther than this from the centre of interest is left out.
 constexpr float kFarthestPool = 40;
+constexpr float kBrightestLight = 1.15f;
+constexpr float kLeastLampLimit = 0.35f;
 // At the latest, the fog begins at this share of the distance at which it hides everything.
 constexpr float kLatestFogStart = 0.65f;
 
@@ -34,6 +36,8 @@ void addLamps(Lighting& lighting, Vec3 centre) {
             lamps.emplace_back(distance, light);
     }
     std::ranges::sort(lamps);
+
+    lighting.lampLimit = std::max(kBrightestLight - lighting.sky.r - lighting.sun.r, kLeastLampLimit);
 
     const bool crowded = std::ssize(lamps) > Lighting::kMaxLamps;
     lighting.lampCount = crowded ? Lighting::kMaxLamps : int(lamps.size());

@@ -30,6 +30,8 @@ struct Lighting {
     Vec2 fog{0};
 
     int lampCount = 0;
+    // The most that all lamps together may add, so that they do not bleach what the sky and the sun still light.
+    float lampLimit = 1;
     // The position, and one over the square of the range.
     std::array<Vec4, kMaxLamps> lampPlaces{};
     std::array<Vec4, kMaxLamps> lampColors{};

@@ -66,6 +66,7 @@ void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
     program.set("fog", light.fog);
     program.set("lampPlaces", light.lampPlaces);
     program.set("lampColors", light.lampColors);
+    program.set("lampLimit", light.lampLimit);
     if (scene.shadows) {
         scene.shadows->texture().bind(kShadowUnit);
         program.set("shadowMap", kShadowUnit);

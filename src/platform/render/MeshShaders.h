@@ -81,6 +81,7 @@ in vec3 shadowPoint;
 #ifdef LAMPS
 uniform vec4 lampPlaces[LAMPS];
 uniform vec4 lampColors[LAMPS];
+uniform float lampLimit;
 in vec3 surfaceColor;
 in vec3 worldNormal;
 #endif
@@ -127,7 +128,7 @@ void main() {
         float facing = clamp(dot(worldNormal, toLamp) * 0.25 + 0.35, 0.0, 1.0);
         lamplight += lampColors[i].rgb * (facing * reach * reach);
     }
-    color += surfaceColor * lamplight;
+    color += surfaceColor * lamplight * (lampLimit / max(lamplight.r, lampLimit));
 #endif
 #ifdef FOG
     color = mix(color, fogColor, clamp(fogShare, 0.0, 1.0));
