@@ -49,7 +49,8 @@ const MeshData& Mesh::data() const {
 }
 
 const Bounds& Mesh::bounds() const {
-    data();
+    if (bounds_.empty())
+        data();
     return bounds_;
 }
 

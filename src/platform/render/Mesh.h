@@ -52,6 +52,8 @@ struct MeshData {
 class Mesh {
 public:
     explicit Mesh(std::function<MeshData()> recipe) : recipe_(std::move(recipe)) {}
+    // Until it is built, its bounds are `limits`, which must hold it: it is then not built just to be culled.
+    Mesh(std::function<MeshData()> recipe, Bounds limits) : recipe_(std::move(recipe)), bounds_(limits) {}
 
     const MeshData& data() const;
     const Bounds& bounds() const;

@@ -79,8 +79,13 @@ std::vector<DrawItem> StaticBatches::collect(const Frustum& frustum, Layers laye
     for (auto& [key, batch] : batches_) {
         if (!(key.layer & layers) || !frustum.touches(batch.bounds))
             continue;
-        if (!batch.mesh)
+        if (!batch.mesh) {
             batch.mesh = std::make_unique<GpuMesh>(batch.pieces, false);
+            // Built meshes know their bounds exactly.
+            batch.bounds = {};
+            for (const Piece& piece : batch.pieces)
+                batch.bounds.include(piece.bounds());
+        }
         items.push_back({.mesh = batch.mesh.get(),
                          .bounds = batch.bounds,
                          .castShadows = key.castShadows,

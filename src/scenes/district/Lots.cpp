@@ -14,11 +14,19 @@ using namespace StreetPlan;
 constexpr float kDisplayDepth = 0.7f;
 // From a model's "Door" node.
 constexpr Vec3 kDoorPoint{0, 0, -1.7f};
-constexpr Vec3 kPlatePoint{0, 7.55f, -0.3f};
 // It leaves a lane free for those who only pass by.
 constexpr Vec3 kZoneSize{2.6f, 3, 1.5f};
+// From the middle of the front: below the bars at the top of the screen, and beside the building's emblem.
+constexpr Vec3 kPlatePoint{3.4f, 6.5f, -0.3f};
 constexpr float kPlateDistance = 29;
 constexpr TextStyle kPlateStyle{.size = 22.5f, .weight = FontWeight::bold, .horizontal = Align::center};
+
+// The most that a model on the lot may take up, in its own space.
+Bounds roomOf(const Lot& lot) {
+    constexpr float kOverhang = 1.5f;
+    constexpr float kHeight = 25;
+    return {{-lot.width / 2 - kOverhang, 0, -kLotDepth}, {lot.width / 2 + kOverhang, kHeight, kFrontPavement}};
+}
 
 void addPlate(GameObject& building, Vec3 position) {
     const Widget sign = Widget::createWorldCanvas("TextBuild", building);
@@ -38,7 +46,7 @@ void addEntrance(GameObject& building, const GameObject& model, const BuildSetti
     zone.size = kZoneSize;
     zone.center = doorPoint - building.position() + kUp * (kZoneSize.y / 2);
     Effects::addOpenIndicator(building).setPosition(doorPoint);
-    addPlate(building, door->position() + kPlatePoint);
+    addPlate(building, building.position() + kPlatePoint);
     building.add<BuildObject>(settings);
 }
 
@@ -66,7 +74,7 @@ void addLots(Site& site, const std::vector<Lot>& lots) {
         GameObject& holder = (enterable ? buildings : scenery).addChild(hospital ? "Hospital" : "Lot_" + lot.model);
         holder.setPosition({lot.x, 0, frontZ(lot.street)});
         GameObject& model = site.place(holder, lot.model, holder.position(), kFacingSouth, {{"w", double{lot.width}}});
-        lightAtNight(model);
+        lightAtNight(model, roomOf(lot));
         enclose(site, holder, model, lot, ++seed);
         if (enterable)
             addEntrance(holder, model, lot.building);

@@ -4,6 +4,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -25,12 +27,13 @@ void showOnlyAtNight(MeshRenderer& renderer) {
     renderer.setEnabled(false);
 }
 
-MeshPtr facesOf(MeshPtr mesh, bool glowing) {
-    return std::make_shared<Mesh>([mesh = std::move(mesh), glowing] {
+MeshPtr facesOf(MeshPtr mesh, bool glowing, Bounds limits) {
+    auto recipe = [mesh = std::move(mesh), glowing] {
         const MeshData& all = mesh->data();
         MeshData kept;
         std::vector<std::uint32_t> newIndex(all.vertices.size());
         const auto wanted = [glowing](const Vertex& vertex) { return (vertex.finish == Finish::glowing) == glowing; };
+        kept.vertices.reserve(std::ranges::count_if(all.vertices, wanted));
         for (std::size_t index = 0; index < all.vertices.size(); ++index) {
             newIndex[index] = static_cast<std::uint32_t>(kept.vertices.size());
             if (wanted(all.vertices[index]))
@@ -40,7 +43,8 @@ MeshPtr facesOf(MeshPtr mesh, bool glowing) {
             if (wanted(all.vertices[index]))
                 kept.indices.push_back(newIndex[index]);
         return kept;
-    });
+    };
+    return std::make_shared<Mesh>(std::move(recipe), limits);
 }
 
 } // namespace
@@ -104,16 +108,16 @@ void Site::interpret(GameObject& node) {
         interpret(*child);
 }
 
-void lightAtNight(GameObject& object) {
+void lightAtNight(GameObject& object, Bounds limits) {
     MeshRenderer& day = *object.get<MeshRenderer>();
     GameObject& lights = object.addChild(kNightTag);
     lights.setTag(kNightTag);
-    MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true));
+    MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true, limits));
     night.layer = day.layer;
     night.isStatic = day.isStatic;
     night.fadesWhenInTheWay = day.fadesWhenInTheWay;
     showOnlyAtNight(night);
-    day.mesh = facesOf(day.mesh, false);
+    day.mesh = facesOf(day.mesh, false, limits);
 }
 
 } // namespace game

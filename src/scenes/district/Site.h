@@ -16,7 +16,7 @@ inline constexpr float kFacingWest = 270;
 
 // The intro sees the whole town at once. It leaves out what stands from this street on, which is on a layer of its
 // own, and shows stand-ins there.
-inline constexpr int kFirstFarStreet = 2;
+inline constexpr int kFirstFarStreet = 1;
 inline constexpr Layers kFarTownLayer = 4;
 
 // The district while it is being built. It puts models in place, brings their marker nodes to life (see
@@ -42,7 +42,8 @@ private:
     std::vector<Bounds> obstacles_;
 };
 
-// Moves the glowing faces of the object's mesh to a child that is drawn only at night.
-void lightAtNight(GameObject& object);
+// Moves the glowing faces of the object's mesh to a child that is drawn only at night. With `limits` that hold the
+// mesh, it is not built before it comes into view.
+void lightAtNight(GameObject& object, Bounds limits = {});
 
 } // namespace game
