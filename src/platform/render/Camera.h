@@ -20,6 +20,9 @@ public:
     // Behind everything: this colour, or without one the environment's sky.
     std::optional<Color> background;
     RenderTexturePtr target;
+    // For a map, which no light changes: `target` is drawn again only once the view has moved by a pixel, or a mesh on
+    // the camera's layers has come, gone or moved. The lens must be orthographic.
+    bool drawsOnChangeOnly = false;
     // An object that must stay in sight: renderers that fade when in the way are cut away around it.
     Ref<GameObject> focus;
 

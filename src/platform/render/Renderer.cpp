@@ -79,9 +79,12 @@ struct Renderer::Parts {
 
         SmoothTarget rough;
         gl::Framebuffer smooth;
+        std::size_t signature = 0;
     };
 
     const gl::Texture& upload(const TexturePtr& texture);
+    std::size_t signatureOf(const Camera& camera);
+    void drawToTarget(Camera& camera);
     void drawCamera(Camera& camera, const SmoothTarget& target);
     void drawWorld(const Camera& camera, const SmoothTarget& target);
 
@@ -103,6 +106,26 @@ const gl::Texture& Renderer::Parts::upload(const TexturePtr& texture) {
     if (std::exchange(uploaded.revision, texture->revision()) != texture->revision())
         uploaded.texture.update({0, 0, texture->width(), texture->height()}, texture->pixels().data());
     return uploaded.texture;
+}
+
+std::size_t Renderer::Parts::signatureOf(const Camera& camera) {
+    const View view = camera.view();
+    const float pixel = 2 * view.lens.orthographicSize / float(camera.target->height);
+    std::size_t signature = hashBytes(0, glm::round(view.position / pixel), view.rotation, pixel);
+    for (const DrawItem& item : drawables.moving(camera.layers, [](const Bounds&) { return true; }))
+        signature = hashBytes(signature, item.mesh, item.matrix, item.material.tint);
+    return signature;
+}
+
+void Renderer::Parts::drawToTarget(Camera& camera) {
+    CameraTarget& target = targets.get(camera.target, *camera.target);
+    if (camera.drawsOnChangeOnly) {
+        const std::size_t signature = signatureOf(camera);
+        if (std::exchange(target.signature, signature) == signature)
+            return;
+    }
+    drawCamera(camera, target.rough);
+    target.rough.resolve(target.smooth.id(), screen);
 }
 
 void Renderer::Parts::drawCamera(Camera& camera, const SmoothTarget& target) {
@@ -169,13 +192,9 @@ void Renderer::drawFrame() {
     parts.targets.dropDead();
     parts.drawables.update();
 
-    for (Camera* camera : Camera::all()) {
-        if (!camera->target)
-            continue;
-        const Parts::CameraTarget& target = parts.targets.get(camera->target, *camera->target);
-        parts.drawCamera(*camera, target.rough);
-        target.rough.resolve(target.smooth.id(), parts.screen);
-    }
+    for (Camera* camera : Camera::all())
+        if (camera->target)
+            parts.drawToTarget(*camera);
 
     const Viewport area{0, 0, window_.width(), window_.height()};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,3 +1,5 @@
+#include "scenes/district/TownPlan.h"
+
 #include "platform/render/MeshRenderer.h"
 #include "scenes/district/Pieces.h"
 
@@ -5,22 +7,6 @@ namespace game {
 namespace {
 
 using namespace StreetPlan;
-
-Color colorOf(typeBuilds type) {
-    using enum typeBuilds;
-    // clang-format off
-    switch (type) {
-    case none:                                                           return Color::hex(0xB9B2A6);
-    case apartment: case house: case hotel:                              return Color::hex(0x3FAE6A);
-    case fastfood: case cafe: case restaurant:                           return Color::hex(0xF58A2C);
-    case supermarket: case bookstore: case butik: case barbershop:
-    case carDealirship: case gasStation:                                 return Color::hex(0x2F86E6);
-    case office: case districtAdministration: case university:           return Color::hex(0x4A5878);
-    case hospital:                                                       return Color::hex(0xE0443A);
-    default:                                                             return Color::hex(0x9A62D8);
-    }
-    // clang-format on
-}
 
 MeshData drawPlan(const std::vector<Lot>& lots) {
     MeshData plan;
@@ -37,12 +23,28 @@ MeshData drawPlan(const std::vector<Lot>& lots) {
     for (const Lot& lot : lots) {
         const typeBuilds type = lot.building.typeBuild;
         draw("city_mapLot", {lot.x, 0, frontZ(lot.street)},
-             {{"w", double{lot.width}}, {"kind", std::string(enumName(type))}, {"paint", colorOf(type)}});
+             {{"w", double{lot.width}}, {"kind", std::string(enumName(type))}, {"paint", mapColorOf(type)}});
     }
     return plan;
 }
 
 } // namespace
+
+Color mapColorOf(typeBuilds type) {
+    using enum typeBuilds;
+    // clang-format off
+    switch (type) {
+    case none:                                                           return Color::hex(0xB9B2A6);
+    case apartment: case house: case hotel:                              return Color::hex(0x3FAE6A);
+    case fastfood: case cafe: case restaurant:                           return Color::hex(0xF58A2C);
+    case supermarket: case bookstore: case butik: case barbershop:
+    case carDealirship: case gasStation:                                 return Color::hex(0x2F86E6);
+    case office: case districtAdministration: case university:           return Color::hex(0x4A5878);
+    case hospital:                                                       return Color::hex(0xE0443A);
+    default:                                                             return Color::hex(0x9A62D8);
+    }
+    // clang-format on
+}
 
 void addTownPlan(const std::vector<Lot>& lots) {
     auto& plan = GameObject::create("TownPlan").add<MeshRenderer>();

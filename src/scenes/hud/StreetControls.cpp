@@ -1,9 +1,9 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "data/DefaultsData.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/PointerArea.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/hud/Map.h"
 #include "scenes/kit/ShownWhile.h"
 #include "world/ManagerJoystick.h"
 
@@ -14,6 +14,7 @@ constexpr float kJoystickSize = 184;
 constexpr float kKnobSize = 80;
 constexpr float kLowerButtonSize = 66;
 constexpr float kMinimapSize = 220;
+constexpr Vec2 kMinimapGround{110};
 
 bool canWalk() {
     return avatar().mode_visible == modeVisiblePlayer::none && hub().type_place == TypePlace::main &&
@@ -58,10 +59,9 @@ void addStreetControls(Widget parent, GameUI& hud, SceneControl& hub) {
 void addMinimap(Widget parent, GameUI& hud, SceneControl& hub) {
     Widget frame = parent.addPanel("panel_Minimap").padding(Theme::kSmallGap).hidden();
     hud.panel_Minimap = frame;
-    const Sprite map = Sprite::picture(hub.camera_minimap_game->get<Camera>()->target, Theme::kCardRadius);
-    Widget picture = frame.addImage("Map", map).size(kMinimapSize, kMinimapSize);
-    // The map's camera keeps the avatar in the middle.
-    picture.addImage("Avatar", Sprite::circle(Theme::kBlue).withBorder(3, Theme::kWhite)).size(18, 18);
+    Widget picture =
+        addMap(frame, *hub.camera_minimap_game, kMinimapGround, [] { return avatar().tracking_buildObject; });
+    picture.size(kMinimapSize, kMinimapSize);
     picture.addGroup("button_closeMinimap")
         .at(Anchor::topRight)
         .size(Theme::kTouchSize, Theme::kTouchSize)

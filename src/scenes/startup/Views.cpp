@@ -2,6 +2,7 @@
 
 #include "core/DayNightCycle.h"
 #include "core/SceneControl.h"
+#include "panels/Panel_Navigation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "scenes/district/CityView.h"
@@ -13,13 +14,9 @@
 namespace game {
 namespace {
 
-// The navigator puts the map cameras at this local position; their parent is placed so that it is above the town.
-constexpr Vec3 kMapCameraPlace{-500, -400, 150};
 constexpr float kMapCameraHeight = 150;
-constexpr float kTownMapReach = 140;
-constexpr int kTownMapPixels = 768;
-constexpr float kMinimapReach = 70;
-constexpr int kMinimapPixels = 256;
+constexpr RenderTexture kTownMapPicture{1280, 1024};
+constexpr RenderTexture kMinimapPicture{384, 384};
 constexpr Color kMapBackground = Color::hex(0x1B2438);
 
 GameObject& addMainCamera(GameObject& parent) {
@@ -32,15 +29,16 @@ GameObject& addMainCamera(GameObject& parent) {
     return object;
 }
 
-GameObject& addMapCamera(GameObject& parent, std::string name, float reach, int pixels) {
+GameObject& addMapCamera(GameObject& parent, std::string name, float reach, RenderTexture picture) {
     GameObject& object = parent.addChild(std::move(name));
-    object.setLocalPosition(kMapCameraPlace);
+    object.setLocalPosition(Panel_Navigation::kCameraPlace);
     object.setLocalEuler({90, 0, 0});
     Camera& camera = object.add<Camera>();
     camera.lens = {.orthographic = true, .orthographicSize = reach};
     camera.layers = kMapLayer;
     camera.background = kMapBackground;
-    camera.target = std::make_shared<RenderTexture>(pixels, pixels);
+    camera.target = std::make_shared<RenderTexture>(picture);
+    camera.drawsOnChangeOnly = true;
     return object;
 }
 
@@ -56,10 +54,11 @@ Light& addListLight(GameObject& parent, std::string name) {
 void addCameras(SceneControl& hub) {
     hub.camera_main = addMainCamera(hub.object());
 
+    // Their parent is placed so that the navigator's local position for them is above the town.
     GameObject& maps = hub.object().addChild("MapCameras");
-    maps.setPosition(CityView::kMapCentre + kUp * kMapCameraHeight - kMapCameraPlace);
-    hub.camera_minimap_navigation = addMapCamera(maps, "NavigatorCamera", kTownMapReach, kTownMapPixels);
-    hub.camera_minimap_game = addMapCamera(maps, "MinimapCamera", kMinimapReach, kMinimapPixels);
+    maps.setPosition(CityView::kMapCentre + kUp * kMapCameraHeight - Panel_Navigation::kCameraPlace);
+    hub.camera_minimap_navigation = addMapCamera(maps, "NavigatorCamera", Panel_Navigation::kMapReach, kTownMapPicture);
+    hub.camera_minimap_game = addMapCamera(maps, "MinimapCamera", Panel_Navigation::kMinimapReach, kMinimapPicture);
     hub.camera_minimap_game->add<Minimap>().followForPlayer = true;
 }
 
