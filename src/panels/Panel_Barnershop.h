@@ -1,13 +1,19 @@
 #pragma once
 
-#include "core/Panel.h"
+#include "panels/FittingRoom.h"
 
 namespace game {
 
-// PENDING
-class Panel_Barnershop : public Panel {
+// The beauty salon. It offers a hairstyle drawn by chance, and to a man every other time a beard with it.
+class Panel_Barnershop final : public FittingRoom {
 public:
-    void generateLookAction() {}
+    // Draws a hairstyle and shows it on the avatar.
+    void generateLookAction();
+    void buyAction();
+
+private:
+    std::string idHairstyle;
+    std::string idBeard;
 };
 
 } // namespace game

@@ -3,13 +3,10 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
-#include "core/SceneData.h"
 #include "core/SoundManager.h"
 #include "data/Build.h"
 #include "data/Company.h"
-#include "data/DataGame.h"
 #include "data/GlobalFunctions.h"
-#include "data/Items.h"
 #include "data/Job.h"
 #include "data/PlayerData.h"
 #include "panels/Panel_Barnershop.h"
@@ -28,8 +25,6 @@ namespace game {
 using namespace GlobalFunctions;
 
 namespace {
-
-constexpr float kFireworkSeconds = 2.5f;
 
 // How brightly the models in a place's lists are lit.
 float itemLightIn(typeBuilds type) {
@@ -203,15 +198,10 @@ void Panel_BuildActions::action_rentRealty() {
     playerData().currentBuild = home;
     avatar().current_buildObject = build_obj;
     avatar().updateBalance(-home->priceRent);
-    for (const auto& [id, goods] : DataGame::dict_HomeGoods) {
-        if (goods->typeItem == typeItem::bed) {
-            gameUI().panel_HomeGoods->get<Panel_HomeGoods>()->addHomegoodsInThePlace(*home, goods);
-            break;
-        }
-    }
+    Panel_HomeGoods::addFreeBed(*home);
     fill(build_obj);
     sounds().playCheers();
-    sceneData().createEffect(typeEffect::firework, nullptr, build_obj->effect_open_pos, kFireworkSeconds);
+    Shopping::celebrateAt(*build_obj);
 }
 
 void Panel_BuildActions::action_cancelRentRealty() {
@@ -232,13 +222,13 @@ void Panel_BuildActions::action_buyItems() {
 
 void Panel_BuildActions::action_buyRealty() {
     avatar().current_buildObject = build_obj;
-    openPanel<Panel_Realty>(*panel_info_buy_realty).fill(*build_obj, 1);
+    openPanel<Panel_Realty>(*panel_info_buy_realty).fill(*build_obj, Panel_Realty::kRealty);
 }
 
 void Panel_BuildActions::action_buyCompany() {
     avatar().current_buildObject = build_obj;
     panel_info_open_company->setActive(false);
-    openPanel<Panel_Realty>(*panel_info_company).fill(*build_obj, 2);
+    openPanel<Panel_Realty>(*panel_info_company).fill(*build_obj, Panel_Realty::kCompany);
 }
 
 void Panel_BuildActions::action_managementCompany() {

@@ -1,11 +1,16 @@
+#include "core/SceneControl.h"
 #include "panels/Panel_Butik.h"
 #include "scenes/screens/Screens.h"
+#include "scenes/screens/ShopParts.h"
 
 namespace game {
 
-// PENDING
-void buildBoutiqueScreen(GameObject& screen, SceneControl& /*hub*/) {
-    screen.add<Panel_Butik>();
+void buildBoutiqueScreen(GameObject& screen, SceneControl& hub) {
+    auto& boutique = screen.add<Panel_Butik>();
+    boutique.pointPlayer = hub.pointPlayerButik;
+    boutique.starCharmActiveObject = ShopParts::addStars(screen, "Attractiveness");
+    ShopParts::addFittingControls(screen, boutique, call(boutique, &Panel_Butik::updateLookAction),
+                                  call(boutique, &Panel_Butik::buyAction));
 }
 
 } // namespace game

@@ -1,0 +1,107 @@
+#include "panels/Panel_Realty.h"
+
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "core/SoundManager.h"
+#include "data/Build.h"
+#include "data/Company.h"
+#include "data/GlobalFunctions.h"
+#include "data/Job.h"
+#include "data/PlayerData.h"
+#include "panels/Panel_BuildActions.h"
+#include "panels/Panel_HomeGoods.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "world/BuildObject.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace GlobalFunctions;
+using namespace Shopping;
+
+namespace {
+
+constexpr int kPopularityPerStar = 2;
+
+bool meetsRequirements(const Company& company) {
+    return std::ranges::all_of(company.requirements,
+                               [](const auto& need) { return checkPointsPlayer(need.first, need.second, avatar()); });
+}
+
+} // namespace
+
+void Panel_Realty::fill(BuildObject& offered, int type) {
+    buildObj = offered;
+    typePanel = type;
+    layerRealty->setActive(type == kRealty);
+    layerCompany->setActive(type == kCompany);
+    if (type == kRealty)
+        offerHome(*offered.build_data);
+    else
+        offerCompany(*offered.build_data->company);
+}
+
+void Panel_Realty::offerHome(const Build& home) {
+    text_Price->setText(priceText(home.priceRealty));
+    text_FreeArea->setText(format("{} m2", home.maxFreeAreaM2));
+    text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
+    showStars(starStatusActiveObject, home.statusRealty);
+
+    if (playerData().realty.contains(home.idBuild))
+        labelButton(*buttonBuy, "You have!", false);
+    else
+        labelButton(*buttonBuy, "Buy", canAfford(home.priceRealty) && !home.thisIsReward);
+}
+
+void Panel_Realty::offerCompany(const Company& company) {
+    text_Price->setText(priceText(company.price));
+    text_ProfitCompany->setText("+" + priceText(company.profit));
+    text_NeedPointsCompany->setText(locText("Need:") + " " + colored(pointsText(company.requirements, ""), "yellow"));
+
+    if (!meetsRequirements(company))
+        labelButton(*buttonBuy, locText("Not enough points!"), false);
+    else if (playerData().companies.contains(company.id))
+        labelButton(*buttonBuy, "You have!", false);
+    else
+        labelButton(*buttonBuy, "Buy", canAfford(company.price));
+}
+
+void Panel_Realty::buyAction() {
+    sounds().playCheers();
+    if (typePanel == kRealty)
+        buyHome(buildObj->build_data);
+    else
+        buyCompany(*buildObj->build_data);
+    celebrateAt(*buildObj);
+    // The card now shows the owner's buttons in place of this offer.
+    gameUI().panel_BuildActions->get<Panel_BuildActions>()->fill(buildObj);
+}
+
+void Panel_Realty::buyHome(const std::shared_ptr<Build>& home) {
+    if (!playerData().realty.try_emplace(home->idBuild, home).second)
+        return;
+    avatar().updateBalance(-home->priceRealty);
+    avatar().updateParametr("points_popularity", kPopularityPerStar * home->statusRealty, false);
+    Panel_HomeGoods::addFreeBed(*home);
+    avatar().saveData();
+    showMessage(format("{} {}.\n {}", locText("You have purchased"), home->nameOfPlace,
+                       locText("Status points give popularity points in the amount of x2.")),
+                "Congratulations!");
+}
+
+void Panel_Realty::buyCompany(const Build& building) {
+    PlayerData& player = playerData();
+    const auto& company = building.company;
+    std::string note;
+    if (building.workHere(player)) {
+        player.jobData = std::make_shared<Job>();
+        note = "\n" + locText("You no longer work at this company.");
+    }
+    addRow(player.companies, company->id, company);
+    avatar().updateBalance(-company->price);
+    showMessage(format("{} {}.{}", locText("You have purchased"), company->name, note), "Congratulations!");
+}
+
+} // namespace game
