@@ -78,8 +78,9 @@ void GameUI::updateVisibleUI() {
         group->setActive(!playerScreen);
     Panel_Head->setActive(playing);
     panel_ExtraButtons->setActive(playing);
-    Panel_LowerButtons->setActive(playing && avatar().mode_visible == modeVisiblePlayer::none);
-    button_PlayerMenu->setActive(!playerData().currentBuild);
+    const bool inTheStreet = avatar().mode_visible == modeVisiblePlayer::none;
+    Panel_LowerButtons->setActive(playing && inTheStreet);
+    button_PlayerMenu->setActive(inTheStreet);
     button_Humans->setActive(true);
     if (playerScreen)
         panel_BuildActions->setActive(false);

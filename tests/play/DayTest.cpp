@@ -17,6 +17,7 @@ TEST_F(DayTest, RentsCooksAndSleepsAtHome) {
     EXPECT_EQ(game.textOf("text_companyName"), "My realty");
     EXPECT_EQ(game.textOf("text_balance"), numberText(5000 - rent) + "$");
 
+    furnish("homeGoods_1");
     furnish("homeGoods_2");
     avatar().save_Product("product_buns_16", 1);
     avatar().save_Product("product_chicken_5", 0.5);
@@ -78,6 +79,7 @@ TEST_F(DayTest, RefusesWhatTheHeroCannotDo) {
         expectMessage(reason);
     };
     rentHome();
+    furnish("homeGoods_1");
     furnish("homeGoods_7");
     game.tap("Button_Visit");
     playerData().energy = 100;

@@ -49,7 +49,7 @@ TEST_F(HudTest, EveryApplicationSlidesOntoTheScreenAndOffItAgain) {
         EXPECT_NEAR(window.pixelRect().max().y, 704, 2);
         EXPECT_EQ(hub().type_place, TypePlace::panel_menu);
 
-        game.tap(window.object().name() + "/" + (game.find("Button_Close") ? "Button_Close" : "button_close"));
+        gameUI().closeMobilePanelExtra();
         game.wait(0.3);
         EXPECT_GT(window.pixelRect().x, 1280);
         game.wait(1);

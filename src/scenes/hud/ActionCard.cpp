@@ -2,6 +2,7 @@
 #include "data/ActionMyPlayer.h"
 #include "data/Build.h"
 #include "data/PlayerData.h"
+#include "platform/ui/ModelView.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/ShownWhile.h"
 
@@ -67,6 +68,8 @@ void styleAnswer(Widget card) {
 void declareActionCard(Widget card) {
     card.column(0).padding({kInset, kInset, kInset, kInset + kBadgeRowHeight});
     card.addModelWell().addIcon({}, Theme::kWhite, kEmblemSize).named("Emblem").hidden();
+    // A little smaller than its well, so that the badges hide less of it.
+    card.get<ModelView>().fill = 0.8f;
     card.addText("NameAction", Theme::kName).centered().lines(3);
     card.addText("Layer_extraText", Theme::kSmall).color(Theme::kMuted).centered().lines(3);
 

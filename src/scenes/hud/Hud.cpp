@@ -52,6 +52,7 @@ Widget addFrame(Widget game, GameUI& hud, SceneControl& hub) {
 
     const Insets aboveLowerButtons{0, 0, 0, Theme::kTouchSize + Theme::kMargin};
     Widget right = view.addRow("RightSide").at(Anchor::topRight, aboveLowerButtons).fillHeight();
+    showWhile(right, [] { return !inConversation(); });
     addMinimap(right.addColumn(), hud, hub);
     addDoorCard(right, hud, hub);
     // A visitor tries things on in the door card; these two are for whoever came in to work.

@@ -10,7 +10,7 @@
 namespace game::HudParts {
 namespace {
 
-constexpr float kCardWidth = 188;
+constexpr float kCardWidth = 180;
 constexpr float kListHeight = 212;
 constexpr float kCompanyHeight = 300;
 constexpr float kTabWidth = 136;
