@@ -19,7 +19,8 @@ constexpr float kPressingNeed = 10;
 // With energy and food both below the first health fails; with both at the second it mends.
 constexpr float kSickeningNeed = 15;
 constexpr float kHealingNeed = 80;
-constexpr float kHospitalHealing = DefaultsData::indicatorCoef_1 / 5;
+// The hospital heals this many times slower than energy runs out.
+constexpr float kHospitalSlowness = 5;
 
 // What one game minute adds.
 struct Rates {
@@ -38,7 +39,7 @@ void change(float& need, float by) {
 
 float healthRate(const PlayerData& player) {
     if (isInside(typeBuilds::hospital) && player.health < kFullNeed)
-        return kHospitalHealing;
+        return DefaultsData::indicatorCoef_1 / kHospitalSlowness;
     if (player.energy < kSickeningNeed && player.food < kSickeningNeed)
         return -DefaultsData::indicatorCoef_5;
     if (player.energy >= kHealingNeed && player.food >= kHealingNeed)

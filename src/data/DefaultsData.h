@@ -3,25 +3,26 @@
 #include "data/Enums.h"
 #include "data/Prelude.h"
 
-// The game's tuning constants, its settings and the flags of the current run.
+// The game's settings, each of which "settings.json" may change under its own name, and the flags of the current run.
 namespace game::DefaultsData {
 
+// The tuning settings.
 // Game minutes a second, during long actions and during short ones.
-inline constexpr float fastTime = 60;
-inline constexpr float fastTime_2 = 30;
+inline float fastTime = 60;
+inline float fastTime_2 = 30;
 // Lost each game minute: energy; food and intoxication; emotions; a need while another is low, and health.
-inline constexpr float indicatorCoef_1 = 1.0f / 12;
-inline constexpr float indicatorCoef_2 = 5.0f / 36;
-inline constexpr float indicatorCoef_3 = 1.0f / 21;
-inline constexpr float indicatorCoef_5 = 1.0f / 9;
-inline constexpr float standartCaloriesFromCharmPoint = 1000;
-inline constexpr int pointsWorkPayRaise = 6;
+inline float indicatorCoef_1 = 1.0f / 12;
+inline float indicatorCoef_2 = 5.0f / 36;
+inline float indicatorCoef_3 = 1.0f / 21;
+inline float indicatorCoef_5 = 1.0f / 9;
+inline float standartCaloriesFromCharmPoint = 1000;
+inline int pointsWorkPayRaise = 6;
 // Calories to a kilogram of weight.
-inline constexpr float coefCcal = 500;
-inline constexpr float weightMaleMin = 70;
-inline constexpr float weightMaleMax = 110;
-inline constexpr float weightFemaleMin = 50;
-inline constexpr float weightFemaleMax = 90;
+inline float coefCcal = 500;
+inline float weightMaleMin = 70;
+inline float weightMaleMax = 110;
+inline float weightFemaleMin = 50;
+inline float weightFemaleMax = 90;
 
 // The choices of character creation.
 inline sex gender = sex::male;
@@ -44,7 +45,7 @@ inline bool night = false;
 // The previous game's leaderboard entry, until it is deleted.
 inline std::string namePlayerID_del;
 
-// Settings, each under its own name in "settings.json".
+// More settings.
 // Advertisements come from the test units; none is ever loaded.
 inline bool testModeAds = false;
 inline bool testModeVideo = false;

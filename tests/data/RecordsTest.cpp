@@ -2,11 +2,13 @@
 
 #include "core/MyPlayer.h"
 #include "data/DataGame.h"
+#include "data/DefaultsData.h"
 #include "data/GlobalFunctions.h"
 #include "data/LocalizationManager.h"
 #include "data/SaveController.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 #include "platform/system/System.h"
 #include "support/CapturedLog.h"
 #include "support/EngineTest.h"
@@ -194,6 +196,21 @@ TEST_F(RecordsTest, AFailedSaveIsNotReportedAsASuccess) {
     std::filesystem::create_directories(Files::dataPath("player.fun/obstacle"));
     SaveController::saveMyPlayer(hero.object());
     EXPECT_THAT(log.text(), AllOf(HasSubstr("not saved"), Not(HasSubstr("Save Player"))));
+}
+
+TEST_F(RecordsTest, TheTuningFollowsTheSettingsWithinBounds) {
+    const auto useSettings = [](std::string_view json) {
+        Files::write(Files::dataPath("settings.json"), json);
+        Settings::load();
+        DefaultsData::reset();
+    };
+    useSettings(R"({"fastTime": 120, "pointsWorkPayRaise": 3, "coefCcal": 0, "weightMaleMin": 200})");
+    EXPECT_EQ(DefaultsData::fastTime, 120);
+    EXPECT_EQ(DefaultsData::pointsWorkPayRaise, 3);
+    EXPECT_EQ(DefaultsData::coefCcal, 500);
+    EXPECT_GT(DefaultsData::weightMaleMax, DefaultsData::weightMaleMin);
+    useSettings("{}");
+    EXPECT_EQ(DefaultsData::fastTime, 60);
 }
 
 } // namespace

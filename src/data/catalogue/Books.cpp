@@ -22,7 +22,7 @@ struct BookRow {
 
 // clang-format off
 constexpr BookRow kBooks[] = {
-    {"One Pan, No Panic", 45, 5, points_cooking, 1, 0},
+    {"One Pan and a Bent Spoon", 45, 5, points_cooking, 1, 0},
     {"Suppers for Slow Evenings", 80, 10, points_cooking, 1, 0},
     {"The Patient Saucier", 150, 12, points_cooking, 1, 0},
     {"The Cartographer of Ash Harbor", 300, 30, points_intellect, 4, 0},
@@ -40,7 +40,7 @@ constexpr BookRow kBooks[] = {
     {"Small Hours on Juniper Pier", 150, 17, points_intellect, 2, 0},
     {"The House of Unsent Parcels", 240, 30, points_intellect, 4, 0},
     {"Margins and Other Kindnesses", 30, 8, points_design, 2, 0},
-    {"Color Without Fear", 50, 9, points_design, 2, 0},
+    {"Teal Is Not a Mistake", 50, 9, points_design, 2, 0},
     {"The Honest Grid", 89, 14, points_design, 3, 1},
     {"Letters That Behave", 130, 15, points_design, 3, 1},
     {"Rooms That Make Sense", 144, 15, points_design, 3, 1},
@@ -51,7 +51,7 @@ constexpr BookRow kBooks[] = {
     {"Tables, Keys and Coffee", 70, 12, points_IT, 2, 0},
     {"Packets on the Move", 99, 14, points_IT, 3, 1},
     {"Code Your Successor Can Read", 160, 18, points_IT, 3, 1},
-    {"Sorting Things Out, Fast", 256, 20, points_IT, 3, 1},
+    {"Heaps, Queues and Shortcuts", 256, 20, points_IT, 3, 1},
     {"Servers That Sleep at Night", 199, 19, points_IT, 3, 1},
     {"The Long Life of Large Programs", 210, 30, points_IT, 5, 3},
     {"Inside the Humming Box", 100, 25, points_IT, 4, 2},
@@ -72,7 +72,7 @@ constexpr BookRow kBooks[] = {
     {"A Plan on One Napkin", 95, 10, points_business, 2, 0},
     {"The Second Branch", 168, 19, points_business, 3, 1},
     {"Hire Slowly, Thank Often", 60, 7, points_business, 2, 0},
-    {"Ledgers Without Tears", 52, 6, points_business, 2, 0},
+    {"The Ledger Bites Back", 52, 6, points_business, 2, 0},
     {"Partners, Rivals, Neighbors", 99, 14, points_business, 2, 0},
     {"The Hundred-Year Shop", 190, 20, points_business, 3, 1},
     {"Open on Monday", 30, 7, points_business, 2, 0},

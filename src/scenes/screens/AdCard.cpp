@@ -31,10 +31,10 @@ struct Advert {
 
 // clang-format off
 constexpr Advert kAdverts[] = {
-    {"Bun Voyager", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Role::accent},
+    {"Bunderbolt Grill", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Role::accent},
     {"Axlewright Motors", "Why wait for the metro? Arrive in style.", "Car_22A", Role::sky},
-    {"Nookery Home", "Everything that turns four walls into a home.", "TSP_Couch_01A", Role::pink},
-    {"Ironbloom Gym", "Charm is earned one workout at a time.", "SM_Prop_Gym_Spin_Bike_01", Role::purple},
+    {"Nookwendle Home", "Everything that turns four walls into a home.", "TSP_Couch_01A", Role::pink},
+    {"Heftbloom Gym", "Charm is earned one workout at a time.", "SM_Prop_Gym_Spin_Bike_01", Role::purple},
 };
 // clang-format on
 
