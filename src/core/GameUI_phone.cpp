@@ -40,7 +40,7 @@ struct Application {
 
 // clang-format off
 constexpr Application kApplications[] = {
-    {"books",       &GameUI::panel_BookStore,      [](GameObject& s) { openPanel<Panel_Store>(s).fill(2); }},
+    {"books",       &GameUI::panel_BookStore,      [](GameObject& s) { openPanel<Panel_Store>(s).fill(Panel_Store::kBooks); }},
     {"recipes",     &GameUI::panel_Recipes,        [](GameObject& s) { openPanel<Panel_Recipes>(s).fill(); }},
     {"job",         &GameUI::panel_SearchJob,      [](GameObject& s) { openPanel<Panel_FindingJob>(s).chooseDisctrict(1); }},
     {"shedule",     &GameUI::panel_Shedule,        [](GameObject& s) { openPanel<Panel_Shedule>(s).fill(); }},

@@ -36,7 +36,7 @@ void GameUI::showPanelPlace() {
     const bool customer = !panel_ItemActions->activeSelf();
     const typeBuilds type = playerData().currentBuild->typeBuild;
     if (type == typeBuilds::supermarket)
-        openPanel<Panel_Store>(*panel_Store).fill(1);
+        openPanel<Panel_Store>(*panel_Store).fill(Panel_Store::kGroceries);
     else if (type == typeBuilds::carDealirship)
         openPanel<Panel_CarDealership>(*panel_CarRealership).fill();
     else if (type == typeBuilds::butik)
@@ -44,7 +44,7 @@ void GameUI::showPanelPlace() {
     else if (type == typeBuilds::barbershop)
         openPanel<Panel_Barnershop>(*panel_Barbershop).generateLookAction();
     else if (type == typeBuilds::bookstore && customer)
-        openPanel<Panel_Store>(*panel_Store).fill(2);
+        openPanel<Panel_Store>(*panel_Store).fill(Panel_Store::kBooks);
     else if (type == typeBuilds::university && customer && !panel_Courses->activeSelf())
         openPanel<Panel_Courses>(*panel_Courses).updateCourses();
 }

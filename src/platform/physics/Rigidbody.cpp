@@ -37,7 +37,9 @@ public:
 
     void add(Rigidbody& owner) {
         const Bounds drawn = drawnBounds(owner.object());
-        Body& body = addBox(owner.object(), drawn.empty() ? Bounds{kZero, kZero} : drawn, owner.mass);
+        const Vec3 middle = drawn.empty() ? kZero : drawn.center();
+        const Vec3 half = drawn.empty() ? kZero : drawn.size() * owner.boxScale / 2.0f;
+        Body& body = addBox(owner.object(), {middle - half, middle + half}, owner.mass);
         body.owner = owner;
         const float angle = kGoldenAngle * static_cast<float>(bodies_.size());
         const btVector3 aside{std::cos(angle), 0, std::sin(angle)};

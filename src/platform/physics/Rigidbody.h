@@ -29,6 +29,8 @@ private:
 class Rigidbody final : public Component {
 public:
     float mass = 1;
+    // Shrinks or grows that box about its middle.
+    float boxScale = 1;
 
     // Pushes for one physics step.
     void addForce(Vec3 force) { force_ += force; }

@@ -9,8 +9,8 @@ namespace {
 using namespace ShopParts;
 
 constexpr float kCourseWidth = 180;
-constexpr float kCourseHeight = 192;
-constexpr float kLectureHeight = 192;
+constexpr float kCourseHeight = 204;
+constexpr float kLectureHeight = 248;
 constexpr float kFootHeight = 26;
 
 void addCourses(Widget body, Panel_Courses& courses) {
@@ -21,6 +21,7 @@ void addCourses(Widget body, Panel_Courses& courses) {
     courses.contentCoursesTable = shelf.content.object();
 
     Widget card = shelf.item;
+    card.get<LayoutGroup>().padding.top += kFootHeight;
     card.addText("Name", Theme::kSmall).centered().lines(1);
     Widget foot = card.addGroup("Foot").height(kFootHeight);
     addPrice(foot).fill();
@@ -43,6 +44,7 @@ void addLectures(Widget body, Panel_Courses& courses) {
     courses.contentLecturesTable = shelf.content.object();
 
     Widget card = shelf.item;
+    card.padding(Theme::kGap);
     card.addText("Text_Name", Theme::kName).centered().lines(1);
     card.addRow("Duration").align(Align::center).addBadge("Text_Time", "clock");
     addCover(card, "LayerImage", {}).named("Image_Small");

@@ -12,7 +12,7 @@ using namespace ShopParts;
 void buildDealershipScreen(GameObject& screen, SceneControl& hub) {
     using Dealer = Panel_CarDealership;
     auto& dealer = screen.add<Dealer>();
-    dealer.positionObject = hub.pointChoosedCar;
+    dealer.positionObject = partOf(*hub.pointCarDealership, "positionObject");
 
     Widget card = Widget(screen).addPanel("CarCard").at(Anchor::topRight, HudParts::kWindowMargin);
     card.width(HudParts::kDoorCardWidth);

@@ -12,9 +12,9 @@
 namespace game::ShoppingCart {
 namespace {
 
-// The inside of the model's basket, and what the picture shows.
+// The inside of the model's basket, and what the picture shows of the turned cart.
 const Bounds kBasket{{-0.26f, 0.46f, -0.4f}, {0.26f, 0.92f, 0.42f}};
-const Bounds kShown{{-0.24f, 0.02f, -0.5f}, {0.24f, 1.08f, 0.42f}};
+const Bounds kShown{{-0.66f, -0.08f, -0.1f}, {0.6f, 1.3f, 0.1f}};
 constexpr Vec3 kTurn{0, 118, 0};
 constexpr float kPitch = 26;
 
@@ -27,8 +27,10 @@ constexpr Vec3 kGravity{0, -6, 0};
 
 constexpr float kDropHeight = 1.5f;
 constexpr float kLargestSide = 0.33f;
+// Groceries fill little of the box around them, so those boxes are let overlap.
+constexpr float kNestling = 0.72f;
 // Cubic units, heap included.
-constexpr float kRoom = 0.45f;
+constexpr float kRoom = 0.55f;
 
 void addWall(GameObject& cart, Vec3 center, Vec3 size) {
     auto& wall = cart.addChild("Wall").add<BoxCollider>();
@@ -57,9 +59,9 @@ GameObject& addTo(Widget modelWell) {
     view.frame = kShown;
     view.pitch = kPitch;
     view.fill = 1;
-    point.object().setLocalEuler(kTurn);
 
     GameObject& cart = Models::create("shoppingCart", &point.object());
+    cart.setLocalEuler(kTurn);
     auto& space = cart.add<PhysicsSpace>();
     space.metresPerUnit = kMetresPerUnit;
     space.gravity = kGravity;
@@ -78,7 +80,7 @@ void drop(GameObject& load, const GameObject& model, int count, int capacity) {
         const Vec3 place{0, kDropHeight + 0.7f * side * float(number), along * side};
         item.setLocalScale(Vec3(scale));
         item.setLocalPosition(place - item.localRotation() * box.center() * scale);
-        item.add<Rigidbody>();
+        item.add<Rigidbody>().boxScale = kNestling;
     }
 }
 

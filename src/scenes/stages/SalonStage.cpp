@@ -1,4 +1,5 @@
 #include "core/SceneControl.h"
+#include "platform/model/Models.h"
 #include "scenes/people/People.h"
 #include "scenes/stages/Stages.h"
 
@@ -6,13 +7,14 @@ namespace game {
 
 void addSalonStage(GameObject& stage, SceneControl& hub) {
     constexpr float kHeight = People::kAvatarHeight;
+    Models::create("salonRoom", &stage);
     hub.pointPlayerBarbershop = stage.addChild("PointPlayerBarbershop");
     hub.light_beauty_salon = addStageLight(stage, "SalonLight");
     hub.camera_beauty_salon = addStageCamera(stage, "SalonCamera",
-                                             {.eye = Vec3{0.2f, 0.92f, 1} * kHeight,
-                                              .target = kUp * 0.86f * kHeight,
-                                              .shift = {-0.25f, 0},
+                                             {.eye = Vec3{0.06f, 0.9f, 1.2f} * kHeight,
+                                              .target = kUp * 0.85f * kHeight,
                                               .background = Color::hex(0xBFD6D4)});
+    lightAsIndoors(*hub.camera_beauty_salon);
 }
 
 } // namespace game

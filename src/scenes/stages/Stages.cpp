@@ -2,6 +2,7 @@
 
 #include "core/SceneControl.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 
 namespace game {
@@ -11,6 +12,26 @@ constexpr float kFirstStageX = 3000;
 constexpr float kStageSpacing = 200;
 // Less than the spacing, so that no stage shows in another's picture.
 constexpr float kStageDepth = 80;
+
+class IndoorAmbience final : public CameraObserver {
+public:
+    void onBeforeRender(Camera& camera) override { exchangeFor(camera); }
+    void onAfterRender(Camera& camera) override { exchangeFor(camera); }
+
+private:
+    void exchangeFor(const Camera& camera) {
+        if (&camera.object() != &object())
+            return;
+        std::swap(environment().ambientSky, sky_);
+        std::swap(environment().ambientEquator, equator_);
+        std::swap(environment().ambientGround, ground_);
+    }
+
+    // The room's colours, and while the camera draws, the street's.
+    Color sky_ = Color::hex(0x9498B2);
+    Color equator_ = Color::hex(0x9293A8);
+    Color ground_ = Color::hex(0x877F80);
+};
 
 } // namespace
 
@@ -45,6 +66,10 @@ GameObject& addStageLight(GameObject& stage, std::string name) {
     object.setLocalEuler({35, 200, 0});
     object.add<Light>(LightType::directional).color = Color::hex(0x857658);
     return object;
+}
+
+void lightAsIndoors(GameObject& camera) {
+    camera.add<IndoorAmbience>();
 }
 
 } // namespace game

@@ -35,5 +35,7 @@ struct StageShot {
 GameObject& addStageCamera(GameObject& stage, std::string name, const StageShot& shot);
 // A warm light from the front and above, for a stage that shuts the sun out.
 GameObject& addStageLight(GameObject& stage, std::string name);
+// What this camera sees has the ambient light of a bright room, whatever the hour.
+void lightAsIndoors(GameObject& camera);
 
 } // namespace game
