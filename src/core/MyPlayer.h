@@ -19,6 +19,10 @@ struct TimeTableEntry {
     std::string text;
     int startHour = 0;
     int endHour = 0;
+
+    bool isDayOff() const { return startHour == 0 && endHour == 0; }
+    // "09-18:00", or "Holiday".
+    std::string hoursText() const;
 };
 
 // Day number -> entry key (the job's id) -> entry. Day 0 holds the agreed date, under the key "date".

@@ -47,22 +47,10 @@ Grade grade(const Job& job) {
     return {};
 }
 
-const char* careerPointsOf(lineOfWork career) {
-    switch (career) {
-    case lineOfWork::IT: return "points_IT";
-    case lineOfWork::sales: return "points_sales";
-    case lineOfWork::design: return "points_design";
-    case lineOfWork::showBusiness:
-    case lineOfWork::politics: return "points_popularity";
-    case lineOfWork::sport: return "points_charm";
-    default: return nullptr;
-    }
-}
-
 // Returns a line break for each kind of points.
 std::string creditWorkPoints(MyPlayer& worker, const Job& job) {
     std::string breaks;
-    for (const char* key : {"points_totalWork", careerPointsOf(job.lineOfWork)}) {
+    for (const char* key : {"points_totalWork", job.careerPoints()}) {
         if (key && job.doneWorkToday >= kWorkForPoints) {
             worker.updateParametr(key, 1);
             breaks += "\n";
@@ -84,17 +72,13 @@ bool isHoliday(const Job& job, int rotaDay, int dayWeek) {
     return job.checkHoliday(rotaDay, dayWeek, job.workTimes.endsAfterMidnight());
 }
 
-bool hasShift(const TimeTableEntry& entry) {
-    return entry.startHour != 0 || entry.endHour != 0;
-}
-
 bool wasOffYesterday(const MyPlayer& worker) {
     const PlayerData& player = *worker.player_data;
     if (player.day < 2 || player.jobData->dayGraph < 1)
         return false;
     const int yesterday = player.day - 1;
     const int weekday = player.dayWeek > 1 ? player.dayWeek - 1 : kDaysPerWeek;
-    return !hasShift(worker.getTimeTable(yesterday, weekday, 1).at(yesterday).at(player.jobData->id));
+    return worker.getTimeTable(yesterday, weekday, 1).at(yesterday).at(player.jobData->id).isDayOff();
 }
 
 bool evaluationIsDue(const MyPlayer& worker) {
@@ -111,6 +95,10 @@ bool evaluationIsDue(const MyPlayer& worker) {
 }
 
 } // namespace
+
+std::string TimeTableEntry::hoursText() const {
+    return isDayOff() ? locText("Holiday") : WorkTimes{startHour, endHour}.text();
+}
 
 TimeTable MyPlayer::getTimeTable(int day, int dayWeek, int dayGraph) const {
     TimeTable table;
@@ -148,7 +136,7 @@ bool MyPlayer::checkWorkDay(int dayGraph) const {
     const Job& job = *player_data->jobData;
     if (job.id.empty() || isHoliday(job, job.dayGraph != 0 ? job.dayGraph + dayGraph : 1, player_data->dayWeek))
         return false;
-    return hasShift(getTimeTable().at(player_data->day).at(job.id)) || !job.finishWorkToday;
+    return !getTimeTable().at(player_data->day).at(job.id).isDayOff() || !job.finishWorkToday;
 }
 
 bool MyPlayer::workToday(const Build& build) const {

@@ -4,8 +4,6 @@
 
 namespace game {
 
-struct SetOfGoals;
-
 // The HUD's current goals: the tutorial's goal, tomorrow's shift and the district's first unfinished goal list. It
 // refreshes itself every few seconds.
 class Panel_ActualTask : public Panel {
@@ -21,9 +19,6 @@ public:
     Ref<GameObject> group_Rewards;
 
 private:
-    void fill_task(int number, bool completed, const std::string& text_task, const std::string& value_task);
-    void showRewards(const SetOfGoals& goals) const;
-
     double nextTime = 0;
 };
 

@@ -15,6 +15,18 @@ double Job::getProfit(const PlayerData& playerData) const {
     return roundHalfEven(profitDay * coefProfitWork * (1 + playerData.points_intellect / 100.0));
 }
 
+const char* Job::careerPoints() const {
+    switch (lineOfWork) {
+    case lineOfWork::IT: return "points_IT";
+    case lineOfWork::sales: return "points_sales";
+    case lineOfWork::design: return "points_design";
+    case lineOfWork::showBusiness:
+    case lineOfWork::politics: return "points_popularity";
+    case lineOfWork::sport: return "points_charm";
+    default: return nullptr;
+    }
+}
+
 bool Job::checkHoliday(int& rotaPosition, int dayWeek, bool nightGraph) const {
     // Day shifts of five and two rest at the weekend. Counting back from Monday, Sunday is 0.
     if (!nightGraph && workDays.work == 5 && workDays.rest == 2)

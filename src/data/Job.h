@@ -19,6 +19,8 @@ struct WorkTimes {
     int end = 0;
 
     bool endsAfterMidnight() const { return end < start; }
+    // "09-18:00".
+    std::string text() const { return format("{:02}-{:02}:00", start, end); }
 
     SAVED_TUPLE(start, end)
 };
@@ -59,6 +61,8 @@ struct Job {
 
     // A day's pay, with raises and the player's intellect.
     double getProfit(const PlayerData& playerData) const;
+    // The key of the points that this line of work raises; null for none.
+    const char* careerPoints() const;
     // Whether that is a day of rest. A rota position past the end starts again at 1.
     bool checkHoliday(int& rotaPosition, int dayWeek, bool nightGraph) const;
     // Notes the player's arrival, or with `clean` the end of the working day. Returns what to tell the player, if

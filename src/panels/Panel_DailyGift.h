@@ -1,13 +1,26 @@
 #pragma once
 
 #include "core/Panel.h"
+#include "services/DailyGiftManager.h"
+
+#include <array>
 
 namespace game {
 
-// PENDING
+// The phone's calendar of the daily gifts: those taken in this streak, the next, and those to come.
 class Panel_DailyGift : public Panel {
 public:
-    void fill() {}
+    struct Day {
+        Ref<GameObject> focusGift, clearGift;
+        Ref<Text> text_money;
+        // Holds an "Icon" and a "Text".
+        Ref<GameObject> points;
+    };
+
+    void fill();
+    void closePanel_Gifts();
+
+    std::array<Day, DailyGiftManager::kStreakDays> days;
 };
 
 } // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// PENDING
+// The phone's accounts: the player's regular incomes and expenses.
 class Panel_ProfitExpenses : public Panel {
 public:
-    void fill() {}
+    void fill();
+
+    RowList contentProfitsAndExpenses;
 };
 
 } // namespace game

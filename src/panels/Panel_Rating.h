@@ -4,10 +4,16 @@
 
 namespace game {
 
-// PENDING
+// The phone's leaderboard: the player's own line, and the board as it was last downloaded.
 class Panel_Rating : public Panel {
 public:
-    void fill() {}
+    void fill();
+
+    Ref<Text> textidPlayer, text_scorePlayer;
+    RowList contentTable;
+
+private:
+    bool askedForDownload_ = false;
 };
 
 } // namespace game

@@ -4,10 +4,12 @@
 
 namespace game {
 
-// PENDING
+// The phone's recipes: what can be cooked at home, from which groceries and at what level of cooking.
 class Panel_Recipes : public Panel {
 public:
-    void fill() {}
+    void fill();
+
+    RowList contentTable;
 };
 
 } // namespace game

@@ -4,10 +4,17 @@
 
 namespace game {
 
-// PENDING
+struct TimeTableEntry;
+
+// The phone's timetable: an arranged date, then the coming week of the player's job.
 class Panel_Shedule : public Panel {
 public:
-    void fill() {}
+    void fill();
+
+    RowList contentTimeTable;
+
+private:
+    void addEntry(int number, int day, const TimeTableEntry& entry);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "core/Panel_ActualTask.h"
 #include "core/SceneControl.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/kit/Pieces.h"
 #include "scenes/kit/ShownWhile.h"
 #include "services/AdsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -52,10 +53,6 @@ void addButtons(Widget parent, GameUI& hud, SceneControl& hub) {
     showWhile(markAsAdvertisement(bonus), [] { return AdsManager::offers(TypeAds::getMoneyBonus); });
 }
 
-void addReward(Widget rewards, std::string name, std::string_view icon, Color color) {
-    rewards.addBadge(std::move(name), icon, Theme::kWhite).child("Text").named("Value").color(color);
-}
-
 void addGoals(Widget parent, GameUI& hud) {
     Widget panel = parent.addGlassPanel("panel_ActualTasks").column(Theme::kSmallGap);
     panel.padding({Theme::kPadding, Theme::kGap}).width(kGoalsWidth).maxHeight(kGoalsMaxHeight).hidden();
@@ -77,11 +74,7 @@ void addGoals(Widget parent, GameUI& hud) {
     row.addText("Value", Theme::kSmall).textAlign(Align::end);
     row.addIcon("check", Theme::kGreen, 22).named("Done");
 
-    Widget rewards = body.addRow("group_Rewards", Theme::kSmallGap);
-    goals.group_Rewards = rewards;
-    addReward(rewards, "Reward_Money", {}, Theme::kGreen);
-    for (const char* name : {"Reward_Points_1", "Reward_Points_2", "Reward_Points_3"})
-        addReward(rewards, name, "star", Theme::kYellow);
+    goals.group_Rewards = addRewardBadges(body, "group_Rewards");
     goals.text_mainTask = body.addText("text_mainTask", Theme::kCaption);
 }
 

@@ -2,6 +2,7 @@
 #include "core/Panel_GetReward.h"
 #include "core/Popup_YesNo.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/kit/Pieces.h"
 
 namespace game::HudParts {
 namespace {
@@ -19,11 +20,6 @@ Widget addPopup(Widget parent, std::string name, GameUI::Object& field) {
         .maxHeight(kPopupMaxHeight)
         .column(Theme::kPadding)
         .padding(kPopupPadding);
-}
-
-void addEmblem(Widget popup, std::string_view icon, Color color) {
-    Widget row = popup.addRow("Emblem").align(Align::center);
-    row.addImage("Glow", Sprite::glow(color.withAlpha(0.45f))).size(220, 110).addIcon(icon, color, 76);
 }
 
 void addChoices(Widget parent, GameUI& hud) {

@@ -1,11 +1,30 @@
+#include "core/GameUI.h"
+#include "core/SceneControl.h"
 #include "panels/Panel_Shedule.h"
+#include "scenes/kit/Pieces.h"
 #include "scenes/screens/Screens.h"
 
 namespace game {
+namespace {
 
-// PENDING
-void buildTimetableScreen(GameObject& screen, SceneControl& /*hub*/) {
-    screen.add<Panel_Shedule>();
+constexpr Vec2 kDaySize{205, 250};
+
+} // namespace
+
+void buildTimetableScreen(GameObject& screen, SceneControl& hub) {
+    Widget(screen).addHeader("Schedule", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+    const ListWidget list = addReadingGrid(screen, "contentTimeTable", kDaySize);
+    screen.add<Panel_Shedule>().contentTimeTable = list.content.object();
+    addEmptyNote(list.content, "calendar-blank", "No plans yet. Your shifts and dates will show here.");
+
+    Widget day = list.item.column(0);
+    day.addFocus();
+    day.addText("Weekday", Theme::kHeading).centered();
+    addEmblem(day, "briefcase", Theme::kBlue).named("MarkWork").grow();
+    addEmblem(day, "beach", Theme::kGreen).named("MarkRest").grow();
+    addEmblem(day, "heart", Theme::kPink).named("MarkDate").grow();
+    day.addText("Time", Theme::kValue).lines(2).color(Theme::kMuted).centered();
+    day.addText("Name", Theme::kCaption).lines(3).centered();
 }
 
 } // namespace game

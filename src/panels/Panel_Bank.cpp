@@ -1,0 +1,154 @@
+#include "panels/Panel_Bank.h"
+
+#include "core/MyPlayer.h"
+#include "core/SoundManager.h"
+#include "data/Bank.h"
+#include "data/GlobalFunctions.h"
+#include "data/PlayerData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <charconv>
+#include <optional>
+
+namespace game {
+
+using namespace GlobalFunctions;
+
+namespace {
+
+constexpr Color kOtherPeriod = Color::hex(0x4AACF7);
+constexpr Color kChosenPeriod = Color::hex(0xFFFFFF);
+
+Bank& bank() {
+    return *playerData().bankData;
+}
+
+// Nothing unless the field is empty, which is 0, or holds a whole number within 32 bits.
+std::optional<double> amountIn(const InputField& field) {
+    const std::string text = field.text();
+    int amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (!text.empty() && (error != std::errc() || end != text.data() + text.size()))
+        return std::nullopt;
+    return amount;
+}
+
+Bank::Limits depositLimits() {
+    return {bank().minSummUnderPercents, bank().maxSummUnderPercents};
+}
+
+bool within(double amount, Bank::Limits limits) {
+    return amount >= limits.minimum && amount <= limits.maximum;
+}
+
+std::string limitsText(Bank::Limits limits) {
+    return format("{} {}$. {} {}$", locText("Min amount"), numberText(limits.minimum), locText("Max amount"),
+                  numberText(limits.maximum));
+}
+
+std::string loanText(int period) {
+    if (bank().summCredit <= 0)
+        return limitsText(bank().getMinMaxSummCredit(period));
+    return format("{}: {}$ {} {} {}", locText("Loan payment every 7 days"), numberText(bank().paymentCredit),
+                  locText("on"), numberText(bank().daysCredit), locText("days"));
+}
+
+std::string depositText() {
+    if (bank().paymentProfit <= 0)
+        return limitsText(depositLimits());
+    return format("{} {}$", locText("Payments every 7 days in the amount of"), numberText(bank().paymentProfit));
+}
+
+} // namespace
+
+void Panel_Bank::fill() {
+    // Less than a dollar is written off.
+    if (bank().summCredit > 0 && bank().summCredit < 1) {
+        bank().summCredit = 0;
+        bank().updateSummCredit(avatar(), 0);
+    }
+    updatePeriod(1);
+}
+
+void Panel_Bank::selectPeriod(int periodNumber) {
+    sounds().playSwipe();
+    updatePeriod(periodNumber);
+}
+
+void Panel_Bank::updatePeriod(int periodNumber) {
+    selectedPeriod = periodNumber;
+    for (int number = 1; number <= kPeriods; ++number) {
+        const PeriodTab& tab = periods[number - 1];
+        tab.text->style.color = number == selectedPeriod ? kChosenPeriod : kOtherPeriod;
+        tab.focus->setActive(number == selectedPeriod);
+    }
+    refresh();
+}
+
+void Panel_Bank::onLateUpdate() {
+    if (hasAvatar() && (playerData().balance != shownBalance_ || playerData().day != shownDay_))
+        refresh();
+}
+
+void Panel_Bank::refresh() {
+    shownBalance_ = playerData().balance;
+    shownDay_ = playerData().day;
+    updateInfoBank();
+    updateActiveButtons();
+}
+
+void Panel_Bank::updateActiveButtons() {
+    const auto loan = amountIn(*takeCreditField);
+    const auto repayment = amountIn(*payCreditField);
+    const auto deposit = amountIn(*putAmountDepositField);
+    const auto withdrawal = amountIn(*takeAmountDepositField);
+    const bool sound = loan && repayment && deposit && withdrawal;
+    const double balance = playerData().balance;
+
+    labelButton(*button_TakeCredit,
+                format("{} {}%", locText("Take credit at"), numberText(bank().getCreditRate(selectedPeriod))),
+                sound && bank().summCredit <= 0 && within(*loan, bank().getMinMaxSummCredit(selectedPeriod)));
+    button_MakePayCredit->interactable = sound && within(*repayment, {1, std::min(bank().summCredit, balance)});
+    button_PutAmountDeposit->interactable = sound && within(*deposit, depositLimits()) && *deposit <= balance;
+    button_TakeAmountDeposit->interactable = sound && within(*withdrawal, {1, bank().summUnderPercents});
+}
+
+void Panel_Bank::updateInfoBank() {
+    const std::string rate = format(" ({} {}%)", locText("under"), numberText(bank().actualPercentsForMySumm));
+    textAmountCredit->setText(numberText(bank().summCredit) + "$");
+    textInfo_1->setText(loanText(selectedPeriod));
+    textAmountDeposit->setText(
+        format("{} {}${}", locText("Amount"), numberText(bank().summUnderPercents), colored(rate, "white")));
+    textInfo_2->setText(depositText());
+}
+
+void Panel_Bank::transact(InputField& field, const std::function<void(double)>& operation) {
+    sounds().playClick();
+    operation(amountIn(field).value());
+    avatar().saveData();
+    field.setText("");
+    refresh();
+}
+
+void Panel_Bank::takeCreditAction() {
+    transact(*takeCreditField, [this](double amount) {
+        bank().setSummCredit(amount, selectedPeriod);
+        avatar().updateBalance(amount);
+    });
+}
+
+void Panel_Bank::makePayCreditAction() {
+    transact(*payCreditField, [](double amount) { bank().updateSummCredit(avatar(), -amount); });
+}
+
+void Panel_Bank::putAmountDepositAction() {
+    transact(*putAmountDepositField, [](double amount) { bank().updateSummUnderPercents(avatar(), amount); });
+}
+
+void Panel_Bank::takeAmountDepositAction() {
+    transact(*takeAmountDepositField, [](double amount) { bank().updateSummUnderPercents(avatar(), -amount); });
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "panels/Panel_ProfitExpenses.h"
+
+#include "core/DataUI.h"
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "data/GlobalFunctions.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void Panel_ProfitExpenses::fill() {
+    const DataUI& pictures = *gameUI().dataUI;
+    contentProfitsAndExpenses.clear();
+    int number = 1;
+    for (const AccountingRow& entry : avatar().getProfitAndExpenses()) {
+        const bool income = entry.kind == AccountingRow::Kind::income;
+        const std::string amount = format("{}{}$", income ? "+" : "-", numberText(entry.amount));
+        const GameObject& row = contentProfitsAndExpenses.add(format("data_{}", number++));
+        partOf(row, "Icon").get<Image>()->sprite = income ? pictures.icon_profit : pictures.icon_expense;
+        setText(row, "Name", entry.title);
+        setText(row, "Text", entry.period);
+        setText(row, "Price", GlobalFunctions::colored(amount, income ? "green" : "red"));
+    }
+}
+
+} // namespace game
