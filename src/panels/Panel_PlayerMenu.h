@@ -9,6 +9,7 @@ class Panel_PlayerMenu : public Panel {
 public:
     void fill() {}
     void updateParametrs() {}
+    void show_stat_info(const std::string& /*key*/) {}
 };
 
 } // namespace game

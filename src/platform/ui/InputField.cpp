@@ -49,11 +49,13 @@ void InputField::focus() {
 }
 
 void InputField::type(std::string_view text) {
+    // Picking the digits out of a pasted "12.5" would make another number of it.
+    if (wholeNumber && text.find_first_not_of("0123456789") != std::string_view::npos)
+        return;
     const std::size_t before = characters_.size();
     for (const RichText::Character& character : RichText::parse(text, false)) {
         const char32_t code = character.code;
-        const bool allowed = wholeNumber ? code >= '0' && code <= '9' : !isControlCharacter(code);
-        if (allowed && (maxLength == 0 || int(characters_.size()) < maxLength))
+        if (!isControlCharacter(code) && (maxLength == 0 || int(characters_.size()) < maxLength))
             characters_.insert(caret_++, 1, code);
     }
     if (characters_.size() != before)

@@ -18,8 +18,8 @@ constexpr float kBarHeight = 14;
 constexpr float kListGap = 8;
 // Beside a list's rows, for its thumb.
 constexpr float kThumbLane = 10;
-// The digits of the largest sum that fits 32 bits whatever they are.
-constexpr int kNumberLength = 9;
+// More digits than any sum of 32 bits has, so that a longer number is never cut down to one that would pass.
+constexpr int kNumberLength = 11;
 
 std::string translate(const std::string& label) {
     return GlobalFunctions::locText(label);

@@ -26,7 +26,8 @@ constexpr int kDaysInFirstRow = 4;
 
 Panel_DailyGift::Day addDay(Widget row, int number) {
     const Wrapping& wrapping = kWrappings[number - 1];
-    Widget card = row.addCard(format("gift_{}", number)).column(0).grow(number == DailyGiftManager::kStreakDays ? 2 : 1);
+    Widget card =
+        row.addCard(format("gift_{}", number)).column(0).grow(number == DailyGiftManager::kStreakDays ? 2 : 1);
     Widget title = card.addRow("Title", Theme::kSmallGap).align(Align::center);
     title.addLabel("Day", Theme::kHeading);
     title.addText("Number", Theme::kHeading).text(numberText(number));

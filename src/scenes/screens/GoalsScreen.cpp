@@ -19,7 +19,8 @@ void addTargets(Widget card) {
 
 // Veils the card, and sets a seal in its corner.
 void addSeal(Widget card, std::string name, std::string_view icon, Color color) {
-    Widget veil = card.addImage(std::move(name), Sprite::panel(Theme::kPanel.withAlpha(0.5f), Theme::kCardRadius)).fill();
+    Widget veil =
+        card.addImage(std::move(name), Sprite::panel(Theme::kPanel.withAlpha(0.5f), Theme::kCardRadius)).fill();
     Widget seal = veil.addImage("Seal", Sprite::circle(Theme::kWell).withBorder(2, color));
     seal.at(Anchor::bottomRight, Theme::kGap).size(44, 44).addIcon(icon, color, 26);
 }

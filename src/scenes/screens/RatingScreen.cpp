@@ -29,7 +29,8 @@ void buildRatingScreen(GameObject& screen, SceneControl& hub) {
 
     const ListWidget list = addReadingList(screen, "contentTable");
     rating.contentTable = list.content.object();
-    addEmptyNote(list.content, "trophy", "No word from the other players yet. For now you are in a league of your own.");
+    addEmptyNote(list.content, "trophy",
+                 "No word from the other players yet. For now you are in a league of your own.");
 
     Widget row = list.item.row().padding({Theme::kPadding, 0}).height(Theme::kTouchSize).align(Align::start);
     row.addFocus();

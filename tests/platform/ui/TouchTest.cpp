@@ -133,7 +133,8 @@ TEST_F(TouchTest, AFieldEditsByCharacterWithinItsLimits) {
 
     field.setText("");
     field.wholeNumber = true;
-    Interface::typeText("-1.5e3");
+    for (const char* piece : {"-", "15", "2.5", "3"})
+        Interface::typeText(piece);
     EXPECT_EQ(field.text(), "153");
     tap({500, 500});
     EXPECT_FALSE(Interface::fieldHasFocus());
