@@ -6,6 +6,8 @@
 namespace game {
 namespace {
 
+constexpr float kBottleScale = 0.8f;
+
 struct ProductRow {
     const char* id;
     const char* name;
@@ -13,6 +15,7 @@ struct ProductRow {
     float ccal;
     bool sale_market;
     const char* model;
+    float scale = kUsualPlacement.scale;
 };
 
 struct Ingredient {
@@ -40,7 +43,7 @@ struct FoodRow {
 // clang-format off
 constexpr ProductRow kProducts[] = {
     {"product_juice_1", "Juice", 3, 300, true, "TSP_Carton_Juice_01A"},
-    {"product_soda_2", "Soda", 1.5, 300, true, "SM_Prop_LargeSign_Soda_01"},
+    {"product_soda_2", "Soda", 1.5, 300, true, "SM_Prop_LargeSign_Soda_01", 0.06f},
     {"product_coffe_3", "Coffee", 10, 50, true, "SM_Prop_Product_17"},
     {"product_eggs_4", "Eggs", 10, 150, true, "SM_Prop_Food_Egg_Whole_01 1"},
     {"product_chicken_5", "Chicken", 15, 250, true, "SM_Prop_Food_Chicken_Whole_Cooked_01"},
@@ -51,25 +54,25 @@ constexpr ProductRow kProducts[] = {
     {"product_steak_10", "Steak", 50, 600, true, "SM_Prop_Food_Fish_Steak_02"},
     {"product_vegetables_11", "Vegetables", 10, 150, true, "SM_Prop_Food_vegetables"},
     {"product_fish_12", "Fish", 15, 350, true, "SM_Prop_Food_Fish_Whole_03"},
-    {"product_iceCream_13", "Ice cream", 10, 500, true, "SM_Prop_LargeSign_Icecream_01"},
+    {"product_iceCream_13", "Ice cream", 10, 500, true, "SM_Prop_LargeSign_Icecream_01", 0.1f},
     {"product_sausages_14", "Sausages", 15, 1000, true, "SM_Prop_Food_Sausage_String_01"},
     {"product_steakRibeye_15", "Steak Ribeye", 100, 700, true, "SM_Prop_Food_Fish_Steak_01"},
     {"product_buns_16", "Buns", 8, 750, true, "SM_Prop_Food_Bun_01"},
     {"product_beef_17", "Beef", 30, 400, true, "SM_Prop_Food_Meat_Patty_Raw_01"},
-    {"productAlco_1", "Beer", 3, 150, true, "TSP_Bottle_01A"},
-    {"productAlco_2", "Dark beer", 5, 150, true, "TSP_Bottle_01B"},
-    {"productAlco_3", "White wine", 17, 280, true, "TSP_Bottle_02A"},
-    {"productAlco_4", "Red wine", 19, 280, true, "SM_Prop_Bar_Bottle_08"},
-    {"productAlco_5", "Champagne", 23, 300, true, "TSP_Bottle_03A"},
-    {"productAlco_6", "Whiskey", 44, 500, true, "SM_Prop_Bar_Bottle_03"},
-    {"productAlco_7", "Rum", 35, 380, true, "SM_Prop_Bar_Bottle_07"},
-    {"productAlco_8", "Gin", 45, 400, true, "SM_Prop_Bar_Bottle_04"},
-    {"productAlco_9", "Tequila", 44, 450, true, "SM_Prop_Bar_Bottle_07"},
-    {"productAlco_10", "Brandy", 68, 500, true, "SM_Prop_Bar_Bottle_03"},
-    {"productAlco_11", "Vodka", 93, 450, true, "SM_Prop_Bar_Bottle_04"},
-    {"productAlco_12", "Absinthe", 72, 550, true, "SM_Prop_Bar_Bottle_06"},
-    {"productAlco_13", "Whiskey Premium", 325, 450, true, "SM_Prop_Bar_Bottle_03"},
-    {"productAlco_14", "Champagne Crystal", 1000, 400, false, "TSP_Bottle_03A"},
+    {"productAlco_1", "Beer", 3, 150, true, "TSP_Bottle_01A", kBottleScale},
+    {"productAlco_2", "Dark beer", 5, 150, true, "TSP_Bottle_01B", kBottleScale},
+    {"productAlco_3", "White wine", 17, 280, true, "TSP_Bottle_02A", kBottleScale},
+    {"productAlco_4", "Red wine", 19, 280, true, "SM_Prop_Bar_Bottle_08", kBottleScale},
+    {"productAlco_5", "Champagne", 23, 300, true, "TSP_Bottle_03A", kBottleScale},
+    {"productAlco_6", "Whiskey", 44, 500, true, "SM_Prop_Bar_Bottle_03", kBottleScale},
+    {"productAlco_7", "Rum", 35, 380, true, "SM_Prop_Bar_Bottle_07", kBottleScale},
+    {"productAlco_8", "Gin", 45, 400, true, "SM_Prop_Bar_Bottle_04", kBottleScale},
+    {"productAlco_9", "Tequila", 44, 450, true, "SM_Prop_Bar_Bottle_07", kBottleScale},
+    {"productAlco_10", "Brandy", 68, 500, true, "SM_Prop_Bar_Bottle_03", kBottleScale},
+    {"productAlco_11", "Vodka", 93, 450, true, "SM_Prop_Bar_Bottle_04", kBottleScale},
+    {"productAlco_12", "Absinthe", 72, 550, true, "SM_Prop_Bar_Bottle_06", kBottleScale},
+    {"productAlco_13", "Whiskey Premium", 325, 450, true, "SM_Prop_Bar_Bottle_03", kBottleScale},
+    {"productAlco_14", "Champagne Crystal", 1000, 400, false, "TSP_Bottle_03A", kBottleScale},
 };
 
 constexpr FoodRow kDishes[] = {
@@ -169,6 +172,7 @@ void DataGame_Fill::loadProducts() {
         product->ccal = row.ccal;
         product->sale_market = row.sale_market;
         product->setModel(displayModel(row.model));
+        product->scale_item = row.scale;
         addRow(DataGame::dict_Products, product->id, product);
     }
 }
