@@ -22,7 +22,7 @@ namespace {
 constexpr float kTooDrunkToWork = 60;
 constexpr float kCookingLevelTextScale = 0.85f;
 
-// The tutorial finds rows by these tags. The first piece that a row's id contains decides.
+// The tutorial finds rows by these tags. Work apart, the first piece that a row's id contains decides.
 constexpr std::pair<const char*, const char*> kTagsByIdPiece[] = {
     {"Action_place", "Action_place"},      //
     {"food", "Action_food"},               //
@@ -31,9 +31,11 @@ constexpr std::pair<const char*, const char*> kTagsByIdPiece[] = {
     {"Action_workout_", "Action_workout"}, //
 };
 
-const char* tagOf(const std::string& id) {
+const char* tagOf(const ActionMyPlayer& action) {
+    if (action.type == typeActions::work)
+        return "Action_workout";
     for (const auto& [piece, tag] : kTagsByIdPiece)
-        if (contains(id, piece))
+        if (contains(action.id, piece))
             return tag;
     return "";
 }
@@ -168,7 +170,7 @@ std::shared_ptr<ActionMyPlayer> GameUI::get_action_list(const ActionMyPlayer& ac
 void GameUI::addActionRow(const ActionMyPlayer& action, int number) {
     const auto record = get_action_list(action, number);
     GameObject& row = contentActions.add(action.id);
-    row.setTag(tagOf(action.id));
+    row.setTag(tagOf(action));
     showModel(row, action.id_item);
     showBadges(row, action);
 

@@ -15,6 +15,7 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Slider.h"
 #include "services/AdsManager.h"
+#include "tutorial/TutorialManager.h"
 #include "world/Human.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ const char* GameUI::refusalOf(const ActionMyPlayer& action) const {
 
     if (player.energy < kExhaustedBelow && action.energy < 0 && player.task_tutorial_number == 0)
         return "Your hero needs rest.";
-    if (player.energy >= kRestedFrom && onlyRests)
+    if (player.energy >= kRestedFrom && onlyRests && !hub().tutorialManager->waitsForTime())
         return "The energy is full, do something else...";
     if (action.price != 0 && action.price > player.balance)
         return "Not enough money!";

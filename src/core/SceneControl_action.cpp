@@ -7,6 +7,7 @@
 #include "data/Records.h"
 #include "panels/Panel_Courses.h"
 #include "platform/ui/Slider.h"
+#include "tutorial/TutorialManager.h"
 #include "world/Human.h"
 
 #include <algorithm>
@@ -33,8 +34,10 @@ bool reachedItsEnd(const ActionMyPlayer& action) {
     return remaining == 0 || remaining > lengthOf(action);
 }
 
+// Whoever the tutorial has sent to bed sleeps on until the morning that it waits for.
 bool restedEnough(const ActionMyPlayer& action) {
-    return action.energy > 0 && !action.human_treat && playerData().energy >= kFullEnergy;
+    return action.energy > 0 && !action.human_treat && playerData().energy >= kFullEnergy &&
+           !hub().tutorialManager->waitsForTime();
 }
 
 void advance(Slider& progress, const ActionMyPlayer& action) {

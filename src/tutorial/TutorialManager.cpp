@@ -99,12 +99,7 @@ void TutorialManager::checkTutorial() {
     if (hub().menuOpen())
         return;
 
-    if (!shownRing())
-        createEffectUI(step);
-    if (step->miniTutor && !(panel_miniTutorial_scene && panel_miniTutorial_scene->activeInHierarchy()))
-        showTutorialMini(step);
-
-    if (step == currentStep() && !gameUI().panel_dialog->dialogTimer && !modeMiniTutor) {
+    if (guide(step) && !gameUI().panel_dialog->dialogTimer && !modeMiniTutor) {
         if (awaitsChoice(*step)) {
             offerChoice(*step);
             return;
@@ -176,20 +171,16 @@ void TutorialManager::showTutorial(const Step& task_, bool firstLaunch) {
     editDarkEffect(step, false);
     if (step->arrowUI)
         showArrowUI(*step);
-    if (step->miniTutor)
-        showTutorialMini(step);
-    else
+    if (!step->miniTutor)
         showTutorialChar(step->info, step->text);
-    // A hint without its element has moved on to the next step by now.
-    if (task_ || step == currentStep())
-        createEffectUI(step);
+    guide(step);
 }
 
 void TutorialManager::showTutorial_Action() {
     showTutorial(nullptr, false);
     // A hint whose element is away has nothing to point at, but the player has asked what to do.
-    if (const Step step = currentStep(); step && step->miniTutor && !panel_miniTutorial_scene)
-        showTutorialChar(step->info, step->text);
+    if (guiding_ && guiding_->miniTutor && !panel_miniTutorial_scene)
+        showTutorialChar(guiding_->info, guiding_->text);
 }
 
 } // namespace game

@@ -47,11 +47,15 @@ public:
     bool checkEvent(const Task& task) const;
     Step getTask(int task_tutorial_number) const { return findRow(dict_tasks, task_tutorial_number); }
     Step currentStep() const;
+    // The current step waits for a time that has not come yet.
+    bool waitsForTime() const;
 
     // Lifts the step's listed elements onto the dark layer or, with `del`, puts them back.
     void editDarkEffect(const Step& task_, bool del);
     // The first ring that is on the screen, or null.
     GameObject* shownRing() const;
+    // A screen or a popup lies over the element.
+    static bool isCovered(const GameObject& element);
 
 private:
     struct Listener {
@@ -80,6 +84,14 @@ private:
 
     // The guidance (TutorialManager_guidance.cpp).
     void showTutorialChar(const std::string& text_, const std::string& title_);
+    // Puts up the ring and the bubble that are missing. False when the step had to be skipped instead.
+    bool guide(const Step& step);
+    bool mustSkip(const Task& step) const;
+    // The step just before that one, if it sends the player to a door.
+    Step walkBefore(const Task& step) const;
+    // Null for a line, and while the element is away.
+    const GameObject* elementOfHint(const Task& step) const;
+    Step wayBackTo(const Step& step) const;
     void showTutorialMini(const Step& task_);
     void createEffectUI(const Step& task_);
     void showArrowUI(const Task& task_);
@@ -96,6 +108,8 @@ private:
     int time_value = 0;
     std::string name_tutorialUnit;
 
+    // The step whose ring and bubble are up: the current one, or an earlier one that leads back to its element.
+    Step guiding_;
     Ref<GameObject> panel_miniTutorial_scene;
     Ref<GameObject> arrowObject_scene;
     std::vector<Ref<GameObject>> list_effects;

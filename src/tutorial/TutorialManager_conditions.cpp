@@ -33,6 +33,11 @@ bool coursesDone(const PlayerData& player, const std::string& id, int count) {
 
 } // namespace
 
+bool TutorialManager::waitsForTime() const {
+    const Step step = currentStep();
+    return step && step->typeEvent_1 == TypeEvent::timeValue && !checkEvent(*step);
+}
+
 bool TutorialManager::checkEvent(const Task& task) const {
     const PlayerData& player = playerData();
     if (task.typeBranch_1 != TypeBranch::none && player.typeBranch != TypeBranch::none)

@@ -1,5 +1,6 @@
 #include "core/GameUI.h"
 #include "core/Hub.h"
+#include "core/MyPlayer.h"
 #include "core/Panel_Dialog.h"
 #include "data/Goals.h"
 #include "platform/ui/Button.h"
@@ -21,11 +22,18 @@ std::vector<GameObject*> findElements(const std::string& name) {
     return GameObject::findAllWithTag(name);
 }
 
-GameObject* findBubbleParent(const Task& step) {
-    if (step.miniTutorParentMainPanel || step.cond_nameElementUI.empty())
-        return GameObject::find("PanelGame");
+GameObject* findElement(const Task& step) {
     const std::vector<GameObject*> elements = findElements(step.cond_nameElementUI);
     return elements.empty() ? nullptr : elements.front();
+}
+
+GameObject* findBubbleParent(const Task& step) {
+    const bool onMainPanel = step.miniTutorParentMainPanel || step.cond_nameElementUI.empty();
+    return onMainPanel ? GameObject::find("PanelGame") : findElement(step);
+}
+
+bool leadsToADoor(const Task& step) {
+    return step.typeEvent_1 == TypeEvent::type_buildObject;
 }
 
 GameObject& place(const GameObject& original, GameObject& parent, std::string name, Vec3 position, float scale) {
@@ -55,6 +63,66 @@ GameObject* TutorialManager::shownRing() const {
     return shown == list_effects.end() ? nullptr : shown->get();
 }
 
+bool TutorialManager::isCovered(const GameObject& element) {
+    const Rect rect = Interface::visibleRect(element);
+    const GameObject* hit = rect.empty() ? nullptr : Interface::hitTest(rect.center());
+    return hit && hit != &element && !hit->isInside(element) && !element.isInside(*hit);
+}
+
+bool TutorialManager::guide(const Step& step) {
+    if (mustSkip(*step)) {
+        raiseTaskNumber();
+        showTutorial(nullptr, false);
+        return false;
+    }
+    if (const Step next = wayBackTo(step); std::exchange(guiding_, next) != next) {
+        reset();
+        closeBubble();
+        if (next != step && !next->miniTutor)
+            showTutorialChar(next->info, next->text);
+    }
+    if (!shownRing())
+        createEffectUI(guiding_);
+    if (guiding_->miniTutor && !(panel_miniTutorial_scene && panel_miniTutorial_scene->activeInHierarchy()))
+        showTutorialMini(guiding_);
+    return true;
+}
+
+bool TutorialManager::mustSkip(const Task& step) const {
+    if (!step.miniTutor || findBubbleParent(step))
+        return false;
+    const Step walk = walkBefore(step);
+    const bool wentInUnasked = walk && checkEvent(*walk) && avatar().mode_visible != modeVisiblePlayer::none;
+    return wentInUnasked || std::ranges::count(list_hiddenNameObjectsForFinding, step.cond_nameElementUI) == 0;
+}
+
+TutorialManager::Step TutorialManager::walkBefore(const Task& step) const {
+    const Step before = getTask(step.number - 1);
+    return before && leadsToADoor(*before) ? before : nullptr;
+}
+
+const GameObject* TutorialManager::elementOfHint(const Task& step) const {
+    // Every door has the same card.
+    const Step walk = walkBefore(step);
+    return step.miniTutor && (!walk || checkEvent(*walk)) ? findElement(step) : nullptr;
+}
+
+// While a hint's element is away, the way to it is the last hint before it that can be followed, or the walk to the
+// door that the player has strayed from.
+TutorialManager::Step TutorialManager::wayBackTo(const Step& step) const {
+    if (!step->miniTutor || step->cond_nameElementUI.empty() || elementOfHint(*step))
+        return step;
+    bool sameRun = true;
+    for (int number = step->number - 1; const Step earlier = getTask(number); --number) {
+        if (const GameObject* element = elementOfHint(*earlier); element && !isCovered(*element))
+            return earlier;
+        if (leadsToADoor(*earlier))
+            return sameRun && !checkEvent(*earlier) ? earlier : step;
+        sameRun = sameRun && earlier->miniTutor && earlier->typeBranch == step->typeBranch;
+    }
+    return step;
+}
+
 void TutorialManager::createEffectUI(const Step& task_) {
     const std::vector<GameObject*> targets = findElements(task_->cond_nameElementUI);
     if (targets.empty())
@@ -70,16 +138,11 @@ void TutorialManager::createEffectUI(const Step& task_) {
 }
 
 void TutorialManager::showTutorialMini(const Step& task_) {
-    GameObject* element = findBubbleParent(*task_);
-    if (!element) {
-        if (std::ranges::count(list_hiddenNameObjectsForFinding, task_->cond_nameElementUI) == 0) {
-            raiseTaskNumber();
-            showTutorial(nullptr, false);
-        }
-        return;
-    }
-
     closeBubble();
+    GameObject* element = findBubbleParent(*task_);
+    if (!element)
+        return;
+
     GameObject& bubble = place(*panel_miniTutorial, *element, "tutor",
                                {task_->tutor_pos_x, task_->tutor_pos_y, kOverlayDepth}, task_->tutor_scale);
     bubble.setSiblingIndex(bubble.siblingIndex() - kBubbleSiblingsBack);
@@ -111,6 +174,7 @@ void TutorialManager::clickButtonUI(GameObject& objUI, const Step& task_) {
 }
 
 void TutorialManager::clickButtonUIListener(const GameObject& objUI, const Step& task_) {
+    // The way back to the current step's element completes nothing.
     if (task_ != currentStep())
         return;
     modeMiniTutor = false;
@@ -134,6 +198,7 @@ void TutorialManager::reset() {
 void TutorialManager::clearGuidance() {
     reset();
     closeBubble();
+    guiding_ = nullptr;
     discard(arrowObject_scene);
     while (!dict_parentDarkUI.empty())
         lowerElement(dict_parentDarkUI.back().first);

@@ -100,6 +100,9 @@ void BuildObject::timer() {
     if (open != placeOpened) {
         placeOpened = open;
         setTextBuild();
+        // Whoever waits at the door sees it open or close.
+        if (hours.exist() && avatar().current_buildObject == this && avatar().mode_visible == modeVisiblePlayer::none)
+            gameUI().panel_BuildActions->get<Panel_BuildActions>()->fill(this);
     }
     if (!open || !inside)
         effect_open->setActive(open);
@@ -109,7 +112,8 @@ void BuildObject::onTriggerEnter(GameObject& other) {
     if (!isAvatar(other) || !build_data || build_data->idBuild.empty())
         return;
     GameUI& ui = gameUI();
-    ui.button_MobileMenu->setActive(false);
+    // The tutorial asks for the phone at the door of the university.
+    ui.button_MobileMenu->setActive(playerData().task_tutorial_number != 0);
     ui.panel_BuildActions->setActive(true);
     ui.panel_BuildActions->get<Panel_BuildActions>()->fill(this);
     MyPlayer& player = avatar();

@@ -1,13 +1,11 @@
 #include "player/Student.h"
 
 #include "core/GameUI.h"
-#include "core/MyPlayer.h"
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "data/ActionMyPlayer.h"
 #include "data/Records.h"
 #include "tutorial/TutorialManager.h"
-#include "world/BuildObject.h"
 
 #include <algorithm>
 
@@ -22,14 +20,16 @@ TutorialManager& tutorial() {
     return *hub().tutorialManager;
 }
 
-// The one that the navigator points to, if it is of that type.
-std::string destination(const std::string& typeName) {
-    if (typeName == "work")
-        return playerData().jobData->idCompany;
-    const BuildObject* tracked = avatar().tracking_buildObject;
-    if (tracked && enumName(tracked->typeBuild) == typeName)
-        return tracked->idBuild;
-    return Player::nearest(enumFromName<typeBuilds>(typeName).value());
+// The place that the steps up to this one have sent the player to.
+std::string destination(const Task& step) {
+    for (int number = step.number; const auto earlier = tutorial().getTask(number); --number) {
+        if (earlier->typeEvent_1 == TypeEvent::type_place)
+            break;
+        if (earlier->effect_cell)
+            return earlier->cond_nameElementUI == "Place_work" ? playerData().jobData->idCompany
+                                                               : earlier->cond_nameElementUI;
+    }
+    return Player::home();
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void Student::obeyLine(const Task& step) {
     const PlayerData& record = playerData();
     using enum TypeEvent;
     switch (step.typeEvent_1) {
-    case type_buildObject: return player_.walkTo(destination(step.valueEvent_id_1));
+    case type_buildObject: return player_.walkTo(destination(step));
     case type_place: return player_.enter(Player::home());
     case timeValue:
         if (!Player::home().empty())
@@ -106,7 +106,7 @@ void Student::obeyLine(const Task& step) {
     default: break;
     }
 
-    enterPlaceOfLesson(step);
+    player_.enter(destination(step));
     switch (step.typeEvent_1) {
     case buy_course: player_.buyCourse(tastes_.course); break;
     case complete_course: player_.attendLectures(tastes_.course); break;
@@ -115,15 +115,6 @@ void Student::obeyLine(const Task& step) {
     case get_mood: player_.doBestAction(&ActionMyPlayer::emotions); break;
     case workout_calories: player_.doBestAction(&ActionMyPlayer::calories); break;
     default: throw DriverError("the line asks for something unknown");
-    }
-}
-
-void Student::enterPlaceOfLesson(const Task& step) {
-    for (int number = step.number; const auto earlier = tutorial().getTask(number); --number) {
-        if (earlier->typeEvent_1 == TypeEvent::type_place)
-            return player_.enter(Player::home());
-        if (earlier->typeEvent_1 == TypeEvent::type_buildObject)
-            return player_.enter(destination(earlier->valueEvent_id_1));
     }
 }
 

@@ -32,8 +32,6 @@ private:
     void followHint(const Task& step);
     void obeyLine(const Task& step);
     void reachGoal(const Task& target);
-    // Enters the place that the last hints led to, unless the avatar is there.
-    void enterPlaceOfLesson(const Task& step);
 
     Player player_;
     Tastes tastes_;

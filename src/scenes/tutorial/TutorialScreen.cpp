@@ -1,6 +1,7 @@
 #include "scenes/tutorial/TutorialScreen.h"
 
 #include "core/SceneControl.h"
+#include "data/Goals.h"
 #include "platform/scene/Time.h"
 #include "platform/system/System.h"
 #include "platform/ui/Canvas.h"
@@ -17,7 +18,8 @@ constexpr float kBubbleWidth = 400;
 constexpr float kTailSize = 22;
 constexpr float kArrowSize = 72;
 constexpr float kRingWidth = 5;
-constexpr float kRingGlow = 14;
+constexpr float kRingRim = 2;
+constexpr float kRingGlow = 8;
 constexpr float kDistanceFromTarget = 26;
 constexpr float kPulsesPerSecond = 1.2f;
 constexpr float kBobHeight = 8;
@@ -28,19 +30,44 @@ float pulse() {
     return static_cast<float>(std::sin(Time::now() * kPulsesPerSecond * glm::two_pi<double>()));
 }
 
-// Takes its parent's offset and scale off its own object, and makes it pulse.
+// Takes its parent's offset and scale off its own object, and makes its glow pulse.
 class RingFitter final : public Component {
 public:
+    Ref<ScreenRect> glow;
+
     void onLateUpdate() override {
         const GameObject& ring = *object().parent();
         object().setLocalScale(kOne / ring.localScale());
         object().setLocalPosition(-ring.localPosition() / ring.localScale());
-        object().get<ScreenRect>()->opacity = 0.8f + 0.2f * pulse();
+        glow->opacity = 0.6f + 0.4f * pulse();
+        // On top, the ring is not cut off by the edge of a list that its element touches.
+        if (frames_++ % kFramesPerPlacing == 0)
+            object().get<ScreenRect>()->onTop = isInPlainView(*ring.parent());
     }
+
+private:
+    static bool isInPlainView(const GameObject& element) {
+        const Vec2 hidden = element.get<ScreenRect>()->pixelRect().size() - Interface::visibleRect(element).size();
+        return std::max(hidden.x, hidden.y) < 1 && !TutorialManager::isCovered(element);
+    }
+
+    int frames_ = 0;
 };
 
-// Keeps its object at full size beside the ringed element, on the side that its parent's offset points to or else on
-// one with room. Without a ring the object stays where that offset puts it.
+// The ringed element, or the button that closes the panel which the step wants closed.
+const GameObject* findTarget() {
+    const TutorialManager& tutorial = *hub().tutorialManager;
+    if (const GameObject* ring = tutorial.shownRing())
+        return ring->parent();
+    const auto step = tutorial.currentStep();
+    const bool closing = step && step->typeEvent_1 == TypeEvent::closed_panel;
+    const GameObject* panel = closing ? GameObject::find(step->valueEvent_id_1) : nullptr;
+    return panel ? panel->findDescendant("button_close") : nullptr;
+}
+
+// Keeps its object at full size beside the target, on the side that its parent's offset points to or else on one with
+// room. Without a target the object stays where that offset puts it. It is drawn over everything, so its children are
+// hidden while something covers the target.
 class BesideTarget final : public Component {
 public:
     // Overrides the offset's direction. In pixels' sense: y is down.
@@ -57,11 +84,12 @@ private:
     void place() {
         const GameObject& holder = *object().parent();
         object().setLocalScale(kOne / holder.localScale());
-        const GameObject* ring = hub().tutorialManager->shownRing();
-        const Rect target = ring ? Interface::visibleRect(*ring->parent()) : Rect{};
-        if (tail)
-            tail->setActive(!target.empty());
-        if (target.empty())
+        const GameObject* element = findTarget();
+        const Rect target = element ? Interface::visibleRect(*element) : Rect{};
+        const bool covered = element && TutorialManager::isCovered(*element);
+        for (GameObject* child : object().childView())
+            child->setActive(!covered && (child != tail.get() || !target.empty()));
+        if (covered || target.empty())
             return;
 
         const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
@@ -82,8 +110,11 @@ private:
     Vec2 bestCenter(const Rect& target, Vec2 size, float pixelsPerUnit) const {
         const Vec3 offset = object().parent()->localPosition();
         const Vec2 across{offset.x < 0 ? -1 : 1, 0}, upright{0, offset.y < 0 ? 1 : -1};
-        // Over or under a row, a bubble would hide the row's neighbours.
-        const bool acrossFirst = std::abs(offset.x) >= std::abs(offset.y) || target.width > size.x;
+        // Straight over a row, a bubble would hide the row's neighbours.
+        const bool row = offset.x == 0 && offset.y > 0;
+        // The foot of the screen belongs to the message box.
+        const bool atTheFoot = target.center().y + size.y > static_cast<float>(System::screen().height);
+        const bool acrossFirst = row || (std::abs(offset.x) >= std::abs(offset.y) && !atTheFoot);
         const Vec2 first = acrossFirst ? across : upright, second = acrossFirst ? upright : across;
 
         const Vec2 least = size / 2.0f + Theme::kMargin * pixelsPerUnit;
@@ -108,12 +139,15 @@ public:
 
 Widget createRing(std::string name, float outset) {
     Widget ring = Widget::createTemplate(std::move(name)).fill();
-    const Sprite outline = Sprite::outline(Theme::kGold, kRingWidth, Theme::kCardRadius + outset);
     Widget mark = ring.addGroup("Mark").fill(-outset);
-    mark.addImage("Halo", Sprite::outline(Theme::kGold.withAlpha(0.3f), kRingGlow, Theme::kCardRadius + outset + 4))
-        .fill(outset > 0 ? -4 : 0);
-    mark.addImage("Outline", outline).fill();
-    mark.attach<RingFitter>();
+    const auto addBand = [&](std::string bandName, Color color, float width, float beyond) {
+        return mark.addImage(std::move(bandName), Sprite::outline(color, width, Theme::kCardRadius + outset + beyond))
+            .fill(-beyond);
+    };
+    mark.attach<RingFitter>().glow = addBand("Glow", Theme::kGold.withAlpha(0.6f), kRingGlow, kRingGlow).rect();
+    // Gold alone is lost on a sunny street.
+    addBand("Rim", Theme::kWell, kRingWidth + 2 * kRingRim, kRingRim);
+    addBand("Outline", Theme::kGold, kRingWidth, 0);
     return ring;
 }
 
@@ -124,10 +158,12 @@ Widget createBubble() {
     tail.object().setLocalEuler({0, 0, 45});
     frame.attach<BesideTarget>().tail = tail;
 
-    Widget card = frame.addPanel("Card").row().grow().align(Align::start);
+    Widget card = frame.addPanel("Card").row(0).grow().align(Align::start);
+    card.padding({Theme::kPanelRadius, Theme::kGap, 0, Theme::kGap});
     card.sprite(Sprite::panel(Theme::kPanel, Theme::kPanelRadius).withBorder(3, Theme::kGold));
     card.addText("Text", Theme::kHeading).color(Theme::kWhite).grow();
-    card.addIconButton("ButtonClose", "close", Role::quiet);
+    // Faint, so that it is not taken for the button that "Close the panel." means.
+    card.addGroup("ButtonClose").size(Theme::kTouchSize, Theme::kTouchSize).onClick().addIcon("close", Theme::kMuted);
     return bubble;
 }
 
@@ -142,8 +178,8 @@ Widget createArrow() {
 } // namespace
 
 void equipTutorial(TutorialManager& tutorial) {
-    tutorial.highlightEffect_target = createRing("highlightEffect_target", kRingWidth);
-    // A row's list would clip anything beyond the row.
+    tutorial.highlightEffect_target = createRing("highlightEffect_target", kRingWidth + kRingRim);
+    // Rows stand close together.
     tutorial.highlightEffect_cell = createRing("highlightEffect_cell", 0);
     tutorial.panel_miniTutorial = createBubble();
     tutorial.arrowObject = createArrow();

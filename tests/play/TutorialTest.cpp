@@ -1,0 +1,266 @@
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "core/Panel_Dialog.h"
+#include "core/SceneControl.h"
+#include "data/Records.h"
+#include "platform/analytics/FileAnalytics.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/ScreenRect.h"
+#include "player/Student.h"
+#include "support/PlayTest.h"
+#include "tutorial/TutorialManager.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace game {
+namespace {
+
+class TutorialTest : public PlayTest {
+protected:
+    static TutorialManager& tutorial() { return *hub().tutorialManager; }
+    static int step() { return playerData().task_tutorial_number; }
+    static std::string ringed() { return tutorial().shownRing() ? tutorial().shownRing()->parent()->name() : ""; }
+
+    void restart() {
+        game.restart();
+        waitFor([] { return tutorial().currentStep() != nullptr; });
+    }
+
+    void resumeAt(int number, TypeBranch branch = TypeBranch::none) {
+        playerData().task_tutorial_number = number;
+        playerData().typeBranch = branch;
+        restart();
+    }
+
+    void expectRingOn(const std::string& name) {
+        EXPECT_TRUE(game.waitUntil([&] { return ringed() == name && game.find("tutor/Card"); }, 10))
+            << name << " at step " << step() << ", but the ring is on " << ringed();
+    }
+
+    Player player{game};
+    Student student{game, {}};
+};
+
+struct Pupil {
+    const char* name;
+    sex gender;
+    Student::Tastes tastes;
+    std::set<TypeBranch> branches;
+};
+
+class WholeTutorialTest : public TutorialTest, public testing::WithParamInterface<Pupil> {};
+
+TEST_P(WholeTutorialTest, FollowingTheScreenShowsEveryHintAndReachesTheEnd) {
+    const Pupil& pupil = GetParam();
+    Student follower(game, pupil.tastes);
+    std::set<int> followed;
+    follower.beforeFollowingHint = [&] {
+        followed.insert(step());
+        if (!tutorial().currentStep()->miniTutor)
+            return;
+        const GameObject* bubble = game.find("tutor/Card");
+        ASSERT_TRUE(bubble) << "step " << step();
+        EXPECT_EQ(Interface::visibleRect(*bubble).size(), bubble->get<ScreenRect>()->pixelRect().size()) << step();
+        if (const GameObject* ring = tutorial().shownRing()) {
+            EXPECT_FALSE(Interface::visibleRect(*ring->parent()).empty()) << "step " << step();
+        }
+    };
+    player.createHero(pupil.gender);
+    follower.studyUntil(88);
+    EXPECT_EQ(playerData().day, 2);
+    EXPECT_EQ(playerData().jobData->lateToWorkToday, answer::no);
+    follower.finishTutorial();
+
+    std::set<int> hints;
+    const std::string events = Files::read(Files::dataPath(FileAnalytics::kFileName));
+    for (const auto& [number, task] : tutorial().dict_tasks) {
+        const bool taken = task->typeBranch == TypeBranch::none || pupil.branches.contains(task->typeBranch);
+        EXPECT_EQ(contains(events, format("\"tutorial_number_{}\"", number)), taken) << number;
+        if (taken && (task->miniTutor || !task->cond_nameElementUI.empty()))
+            hints.insert(number);
+    }
+    EXPECT_THAT(followed, testing::ContainerEq(hints));
+    EXPECT_EQ(playerData().typeBranch, TypeBranch::none);
+    EXPECT_TRUE(playerData().setsOfGoals.at("task_d_1_5")->active);
+    EXPECT_GT(playerData().balance, 1000);
+    EXPECT_EQ(playerData().health, 100);
+    game.wait(1.1);
+    EXPECT_FALSE(game.find("buttonTask"));
+}
+
+using enum TypeBranch;
+const Pupil kPupils[] = {
+    {"AManTakingEachFirstChoice", sex::male, {0, "course_4", "job_8"}, {bar, fastfood, bowling, boutique}},
+    {"AWomanTakingEachSecond", sex::female, {1, "course_7", "job_12"}, {fitness, restaurant, gameClub, salon}},
+};
+INSTANTIATE_TEST_SUITE_P(, WholeTutorialTest, testing::ValuesIn(kPupils),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(TutorialTest, AGameRestartedAtEveryStepStillFinishes) {
+    player.createHero(sex::male);
+    for (int next = 1; student.studyUntil(next), step() != 0;) {
+        next = step() + 1;
+        restart();
+    }
+    EXPECT_EQ(playerData().clothes.size(), 2u);
+}
+
+TEST_F(TutorialTest, AResumedGameStepsBackOverHintsButNotWithinABranch) {
+    beginNewGame();
+    const std::tuple<int, TypeBranch, int> cases[] = {
+        {5, none, 4}, {17, none, 14}, {18, none, 18}, {84, none, 79}, {44, bar, 44}};
+    for (const auto& [saved, branch, resumed] : cases) {
+        resumeAt(saved, branch);
+        game.wait(1.5);
+        EXPECT_EQ(step(), resumed);
+    }
+    // The navigator is closed now, so the way to its button is shown.
+    expectRingOn("Button_Minimap");
+    game.tap("Button_Minimap");
+    expectRingOn("id_d1_bar_2");
+    game.tap("id_d1_bar_2");
+    expectRingOn("button_tracking");
+    EXPECT_EQ(step(), 44);
+    game.tap("button_tracking");
+    EXPECT_EQ(step(), 45);
+}
+
+TEST_F(TutorialTest, OneTickChainRunsHoweverOftenTheDistrictStarts) {
+    beginNewGame();
+    playerData().task_tutorial_number = 8;
+    for (int start = 0; start < 3; ++start) {
+        game.tap("Button_Pause");
+        game.tap("button_MainMenu");
+        waitFor([] { return !hasAvatar() && !Scenes::loading(); });
+        game.wait(1);
+        if (game.find("panel_chooseHero"))
+            game.tap("panel_chooseHero/button_close");
+        game.tap("button_Continue");
+        waitFor([] { return tutorial().currentStep() != nullptr; });
+        game.wait(0.25);
+    }
+    // Every tick shows the tutorial's button.
+    int ticks = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        tutorial().buttonTask->setActive(false);
+        game.step();
+        ticks += tutorial().buttonTask->activeSelf();
+    }
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(TutorialTest, ANewGameBegunInTheMiddleStartsCleanly) {
+    player.createHero(sex::male);
+    student.studyUntil(5);
+    for (const char* target : {"Button_Pause", "button_NewGame", "text=Yes"})
+        game.tap(target);
+    waitFor([this] { return player.canPress("enteredName"); });
+    player.createHero(sex::female);
+    waitFor([] { return step() == 1; });
+    EXPECT_FALSE(game.find("tutor") || game.find("EffectTutorial"));
+    EXPECT_THAT(game.textOf("panel_dialog"), testing::HasSubstr("Maya"));
+    student.studyUntil(5);
+    game.tap("Button_Minimap");
+    EXPECT_EQ(step(), 6);
+}
+
+TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
+    player.createHero(sex::male);
+    student.studyUntil(5);
+    game.tap("tutor/ButtonClose");
+    expectRingOn("Button_Minimap");
+    student.studyUntil(7);
+    player.closeScreen();
+    expectRingOn("Button_Minimap");
+
+    // Walks on without renting.
+    student.studyUntil(9);
+    player.walkTo("id_d1_cafe_1");
+    waitFor([] { return step() == 11; });
+    player.walkTo("id_d1_apartment_r_1");
+    expectRingOn("Button_RentRealty");
+
+    // Goes in before the hint has asked for it.
+    student.studyUntil(18);
+    player.enter("id_d1_supermarket_6");
+    waitFor([] { return step() == 20; });
+
+    // The button only stops a meal that still runs, and so is asked for again.
+    student.studyUntil(25);
+    game.tap("contentActions/fastfood_1");
+    game.tap("Button_CancelAction");
+    waitFor([] { return step() == 27; });
+    expectRingOn("Button_CancelAction");
+
+    student.studyUntil(31);
+    player.walkTo("id_d1_bowling_1");
+    game.wait(1);
+    EXPECT_EQ(ringed(), "");
+    game.tap("buttonTask");
+    EXPECT_TRUE(game.shows("Now I need to get to the university."));
+}
+
+TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {
+    beginNewGame();
+    PlayerData& record = playerData();
+    const auto holds = [](int number) { return tutorial().checkEvent(*tutorial().getTask(number)); };
+
+    record.intox = 51;
+    EXPECT_FALSE(holds(47));
+    record.intox = 51.5f;
+    EXPECT_TRUE(holds(47));
+
+    const std::tuple<int, float, bool> mornings[] = {{1, 900, false}, {2, 419, false}, {2, 420, true}, {3, 0, true}};
+    for (const auto& [day, minute, expected] : mornings) {
+        record.day = day;
+        record.timeValue = minute;
+        EXPECT_EQ(holds(76), expected) << day << " " << minute;
+    }
+
+    const auto course = record.courses["course_7"] = std::make_shared<Course>();
+    EXPECT_TRUE(holds(32));
+    EXPECT_FALSE(holds(33));
+    course->done = true;
+    EXPECT_TRUE(holds(33));
+
+    player.walkTo("id_d1_cafe_1");
+    EXPECT_FALSE(holds(85));
+    record.jobData->idCompany = "id_d1_cafe_1";
+    EXPECT_TRUE(holds(85));
+    record.jobData->doneWorkToday = 79.9;
+    EXPECT_FALSE(holds(87));
+}
+
+TEST_F(TutorialTest, GoalListsChainInOnePassAndPayOnce) {
+    beginFreePlay();
+    PlayerData& record = playerData();
+    for (const char* id : {"task_d_1_1", "task_d_1_2", "task_d_1_3", "task_d_1_4"}) {
+        record.setsOfGoals.at(id)->completed = true;
+        for (const auto& [number, target] : record.setsOfGoals.at(id)->dict_targets)
+            target->completed = true;
+    }
+    record.points_totalWork = 7;
+    record.points_cooking = record.count_hairstyle = 1;
+    record.points_charm = 4;
+    record.balance = 4750;
+    game.wait(2.1);
+    EXPECT_EQ(record.setsOfGoals.at("task_d_1_5")->dict_targets.at(1)->count_actions_done, 3);
+    EXPECT_FALSE(record.setsOfGoals.at("task_d_1_6")->active);
+
+    // The fifth list's reward is just what the sixth still lacks.
+    record.clothes["second"] = {};
+    waitFor([this] { return game.find("panel_GetReward") != nullptr; }, 2.1);
+    EXPECT_TRUE(game.shows("You have completed the list of goals: 'List of goals'."));
+    EXPECT_TRUE(record.setsOfGoals.at("task_d_1_7")->active);
+    game.restart();
+    game.wait(5);
+    EXPECT_EQ(playerData().balance, 4750 + 250 + 500);
+    EXPECT_EQ(playerData().points_popularity, 1);
+    EXPECT_FALSE(game.find("panel_GetReward"));
+}
+
+} // namespace
+} // namespace game
