@@ -18,8 +18,6 @@ namespace game {
 
 using namespace GlobalFunctions;
 
-namespace {} // namespace
-
 void GameUI::onStart() {
     if (getTypeResolution() == kTabletScreen)
         canvasScaler->referenceResolution = kTabletResolution;

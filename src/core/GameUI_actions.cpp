@@ -28,7 +28,6 @@ namespace {
 
 constexpr float kExhaustedBelow = 1;
 constexpr float kRestedFrom = 99;
-constexpr float kHealthToLeaveHospital = 99;
 constexpr float kLongestShortAction = 180;
 constexpr int kPercentChanceOfWinning = 50;
 
@@ -198,7 +197,7 @@ void GameUI::cancelAction(bool sound_) {
     if (running)
         return;
 
-    if (isInside(typeBuilds::hospital) && playerData().health < kHealthToLeaveHospital)
+    if (avatar().keptInHospital())
         remark("You need to be 100% health.");
     else
         leaveBuilding();

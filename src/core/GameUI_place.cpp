@@ -80,6 +80,9 @@ void GameUI::setTypePlace() {
 }
 
 void GameUI::closePlace() {
+    // An open sub-list goes with the place, or it would hold off dates and the ambulance.
+    if (hub().mode != modeGame::doAction)
+        hub().clearAction();
     hideShops();
     for (const Object& screen : {panel_ItemActions, panel_Actions, panel_HomeGoods})
         screen->setActive(false);

@@ -7,7 +7,6 @@
 #include "data/DefaultsData.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
 #include "world/BuildObject.h"
 
 namespace game {
@@ -57,6 +56,7 @@ void LocationManager::onCreate() {
 
 void LocationManager::onStart() {
     createPlayer();
+    callLater(1, &LocationManager::timer);
     correctRoadPosition();
     hub().light_sun->setActive(true);
     hub().modeGameScene = ModeGameScene::game;
@@ -81,11 +81,12 @@ void LocationManager::onDestroy() {
 }
 
 void LocationManager::createPlayer() {
-    const bool male = Preferences::getInt("gender") == static_cast<int>(sex::male);
+    if (avatar_)
+        avatar_->destroy();
+    const bool male = MyPlayer::maleIsChosen();
     avatar_ = (male ? sceneData().male_object : sceneData().female_object)->copy(hub().pointMyPlayer);
     avatar_->setName("Player");
     hub().myPlayer = avatar_->get<MyPlayer>();
-    callLater(1, &LocationManager::timer);
 }
 
 void LocationManager::correctRoadPosition() {

@@ -31,12 +31,14 @@ public:
     // How far the train travels in the intro.
     static float introRideLength();
 
+    // Makes the avatar from the model of the chosen sex, in place of any earlier one.
+    void createPlayer();
+
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
-    void createPlayer();
     void correctRoadPosition();
     void timer();
     void startIntroScene();

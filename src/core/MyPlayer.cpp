@@ -45,6 +45,11 @@ void MyPlayer::onStart() {
         loadData();
     if (!player_data)
         return returnToCharacterCreation();
+    if ((player_data->sex == sex::male) != maleIsChosen()) {
+        // The preferences were lost, or belong to a character that never reached the save file.
+        Preferences::setInt("gender", static_cast<int>(player_data->sex));
+        return hub().locationManager->createPlayer();
+    }
     setModeTestData();
     if (player_data->currentDistrictID.empty())
         player_data->currentDistrictID = LoadManager::kFirstDistrictScene;
@@ -60,6 +65,10 @@ void MyPlayer::onStart() {
     if (!current_buildObject)
         updateVisiblePlayer();
     GlobalFunctions::disableShadows(object());
+}
+
+bool MyPlayer::maleIsChosen() {
+    return Preferences::getInt("gender") == static_cast<int>(sex::male);
 }
 
 void MyPlayer::findParts() {
@@ -103,10 +112,14 @@ void MyPlayer::refreshWorld() {
     ui.openPanelActualTasks();
 }
 
+bool MyPlayer::keptInHospital() const {
+    return isInside(typeBuilds::hospital) && player_data->health < kHealthToLeaveHospital;
+}
+
 void MyPlayer::setPlayerPosition() {
     const PlayerData& player = *player_data;
     BuildObject* hospital = sceneData().hospital;
-    if (hospital && isInside(typeBuilds::hospital) && player.health < kHealthToLeaveHospital) {
+    if (hospital && keptInHospital()) {
         Panel_BuildActions& door = *gameUI().panel_BuildActions->get<Panel_BuildActions>();
         door.build_obj = hospital;
         setPosition(hospital->effect_open_pos);
@@ -134,10 +147,9 @@ void MyPlayer::saveData(bool backup_data) {
 }
 
 void MyPlayer::savePositionHero() {
-    const bool onStage = isInside(typeBuilds::butik) || isInside(typeBuilds::barbershop);
-    if (onStage)
-        return;
     const Vec3 position = object().position();
+    if (!inTheCity(position))
+        return;
     player_data->currentLocation_pos_x = position.x;
     player_data->currentLocation_pos_y = position.y;
     player_data->currentLocation_pos_z = position.z;

@@ -69,6 +69,11 @@ public:
     modeVisiblePlayer mode_visible = modeVisiblePlayer::none;
     bool mode_meeting = false;
 
+    // By character creation; it decides the avatar's model.
+    static bool maleIsChosen();
+    // In the hospital, and too ill to leave.
+    bool keptInHospital() const;
+
     // Saving.
     void saveData(bool backup_data = false);
     void savePositionHero();

@@ -73,7 +73,7 @@ void MyPlayer::buildNewGame() {
         DefaultsData::namePlayerID_del = Preferences::getString("id_player");
     DefaultsData::firstLaunchValue = 0;
 
-    const Beginner& beginner = Preferences::getInt("gender") == static_cast<int>(sex::male) ? kMan : kWoman;
+    const Beginner& beginner = maleIsChosen() ? kMan : kWoman;
     player_data = firstRecord(beginner);
     save_Clothes(firstLook(beginner, *player_data));
     Preferences::setString("id_player", player_data->namePlayerID);

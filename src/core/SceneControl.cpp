@@ -5,6 +5,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneData.h"
 #include "data/DefaultsData.h"
+#include "data/PlayerData.h"
 #include "platform/storage/Preferences.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -74,8 +75,11 @@ Routine SceneControl::startTutorial(float wait, bool newGame) {
     co_await waitSeconds(wait);
     if (!hasAvatar())
         co_return;
+    // A game that ended without another save after its very first has not met the tutorial yet.
+    const PlayerData& player = playerData();
+    const bool neverBegun = player.day == 1 && player.task_tutorial_number == 0 && player.main_tutorial_tasks.empty();
     tutorialManager->fill_tutorial_char();
-    if (newGame)
+    if (newGame || neverBegun)
         tutorialManager->startTutorial();
     else
         tutorialManager->showTutorial(nullptr, true);

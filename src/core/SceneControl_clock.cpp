@@ -36,8 +36,11 @@ void SceneControl::timer() {
 void SceneControl::time_action() {
     PlayerData& player = playerData();
     player.timeValue += 1;
-    if (player.timeValue >= kMinutesPerDay)
+    if (player.timeValue >= kMinutesPerDay) {
+        // A journey may have carried the clock over the evaluation of a late shift.
+        myPlayer->checkDataWorkAndSetPoints();
         updateDayTimer();
+    }
     updateAction();
     updateIndicators(true);
     checkLightInCity(Lights::followClock, false);

@@ -45,7 +45,7 @@ void storeGroceries(PlayerData& player) {
         player.realty.at(home)->save_Product(id, product->count);
     player.inv_products.clear();
     avatar().saveData();
-    showMessage(locText("So, what should I cook?"), player.namePlayer);
+    showMessage(locText("So, what should I cook?"));
 }
 
 } // namespace
@@ -55,6 +55,8 @@ void SceneControl::movePlayerInThePlace(BuildObject& choosedPlace, float timeWay
     playerData().currentBuild = nullptr;
     myPlayer->current_buildObject = choosedPlace;
     myPlayer->setPosition(choosedPlace.effect_open_pos, pointMyPlayer);
+    // Now, since a fitting room takes the avatar straight on to its stage.
+    myPlayer->savePositionHero();
     // What was being tried on stays in the fitting room.
     myPlayer->addClothes();
 
@@ -102,8 +104,8 @@ void SceneControl::update_visible_camera() {
 
 void SceneControl::updateCarsOnThePoints() {
     const PlayerData& player = playerData();
-    if (player.currentBuild && sceneData->dict_builds.contains(player.currentBuild->idBuild))
-        pointParking->setPosition(sceneData->dict_builds.at(player.currentBuild->idBuild)->object().position());
+    if (const BuildObject* building = player.currentBuild ? myPlayer->current_buildObject.get() : nullptr)
+        pointParking->setPosition(building->object().findChild("Parking")->position());
     for (GameObject* spot : list_carPoints)
         spot->destroyChildren();
 

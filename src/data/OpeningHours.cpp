@@ -1,5 +1,7 @@
 #include "data/OpeningHours.h"
 
+#include "data/GlobalFunctions.h"
+
 #include <cmath>
 
 namespace game {
@@ -11,6 +13,10 @@ bool OpeningHours::openAt(float minute) const {
     const float hoursOpen = static_cast<float>(closes - opens) + (closes < opens ? kHoursPerDay : 0);
     const float sinceOpening = std::fmod(minute / 60 - static_cast<float>(opens) + kHoursPerDay, kHoursPerDay);
     return sinceOpening <= hoursOpen;
+}
+
+std::string OpeningHours::text() const {
+    return format("{:02}-{}", opens, GlobalFunctions::getTimeText(static_cast<float>(closes) * 60));
 }
 
 } // namespace game

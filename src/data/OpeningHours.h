@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // When a place is open: from one whole hour to another, both included. A closing hour below the opening hour means
@@ -17,6 +19,8 @@ struct OpeningHours {
     bool exist() const { return opens != 0 || closes != 0; }
     // `minute` counts from midnight and may run on into the next day. A place without hours is always open.
     bool openAt(float minute) const;
+    // "09-18:00".
+    std::string text() const;
 };
 
 } // namespace game

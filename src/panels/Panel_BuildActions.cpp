@@ -8,6 +8,7 @@
 #include "data/Company.h"
 #include "data/GlobalFunctions.h"
 #include "data/Job.h"
+#include "data/OpeningHours.h"
 #include "data/PlayerData.h"
 #include "panels/Panel_Barnershop.h"
 #include "panels/Panel_Butik.h"
@@ -60,7 +61,7 @@ void Panel_BuildActions::chooseGroups() {
     const BuildObject& build = *build_obj;
     const PlayerData& player = playerData();
     const Job* job = player.jobData.get();
-    const bool closed = (build.workHours_1 != 0 || build.workHours_2 != 0) && !build.checkOpened();
+    const bool closed = OpeningHours::of(build).exist() && !build.checkOpened();
     const bool home = build.build_data->isHome();
     const bool mine = isMine();
     const bool reachable = home ? mine : !closed;
@@ -101,7 +102,7 @@ void Panel_BuildActions::writeTexts() {
     text_buildName->setText(build.nameOfPlace);
     text_companyName->setText(statusLine());
     text_priceVisit->setText(locText("Visit") + colored(fee, "red"));
-    text_workTime->setText(format("{:02}-{}", build.workHours_1, getTimeText(build.workHours_2 * 60.0f)));
+    text_workTime->setText(OpeningHours::of(build).text());
     text_priceRenting->setText(format("{}$ / Week", truncateToInt(build.priceRent)));
     text_freePlaceForItems->setText(format("{} / {} m2", build.getAreaItems(), build.maxFreeAreaM2));
 }

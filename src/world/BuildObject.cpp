@@ -83,10 +83,8 @@ void BuildObject::setTextBuild() {
     if (!name_company.empty())
         text += "\n" + getFormattedString(name_company, kCompanyTextScale * text_build->fontSize(), "blue");
     const auto hours = OpeningHours::of(*build_data);
-    if (hours.opens != 0 && hours.closes != 0 && !placeOpened) {
-        const std::string span = format("{0:02}-{1}", hours.opens, getTimeText(static_cast<float>(hours.closes) * 60));
-        text += "\n" + getFormattedString(span, 0, "red");
-    }
+    if (hours.opens != 0 && hours.closes != 0 && !placeOpened)
+        text += "\n" + colored(hours.text(), "red");
     text_build->setText(std::move(text));
 }
 

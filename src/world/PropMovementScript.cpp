@@ -25,7 +25,7 @@ Vec3 rotateTowards(Vec3 from, Vec3 to, float radians) {
 
 void PropMovementScript::onStart() {
     startPosition_ = object().position();
-    startEuler_ = object().localEuler();
+    euler_ = startEuler_ = object().localEuler();
     TrahsHold = std::max(TrahsHold, kLeastThreshold);
 }
 
@@ -35,8 +35,9 @@ void PropMovementScript::onUpdate() {
         object().setPosition(arrived(next, targetPosition) ? startPosition_ : next);
     }
     if (isRotating) {
-        const Vec3 next = rotateTowards(object().localEuler(), targetRotation, speedRotation * Time::kFrameSeconds);
-        object().setLocalEuler(arrived(next, targetRotation) ? startEuler_ : next);
+        const Vec3 next = rotateTowards(euler_, targetRotation, speedRotation * Time::kFrameSeconds);
+        euler_ = arrived(next, targetRotation) ? startEuler_ : next;
+        object().setLocalEuler(euler_);
     }
 }
 

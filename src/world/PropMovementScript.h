@@ -28,6 +28,8 @@ private:
 
     Vec3 startPosition_ = kZero;
     Vec3 startEuler_ = kZero;
+    // Kept here because angles read back from the object wrap round, and would never reach some targets.
+    Vec3 euler_ = kZero;
 };
 
 } // namespace game

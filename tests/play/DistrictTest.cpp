@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Text.h"
 #include "scenes/district/StreetPlan.h"
 #include "support/PlayTest.h"
@@ -82,6 +83,40 @@ TEST_F(DistrictTest, TheAvatarCannotLeaveTownAndTheCrowdKeepsToThePavements) {
     game.wait(60);
     for (const GameObject* person : sceneData().humans_folder->children())
         EXPECT_TRUE(NavMesh::current()->nearestWalkway(person->position(), 0.3f));
+}
+
+TEST_F(DistrictTest, ARandomWalkNeverEndsInAWallOrOutOfTown) {
+    constexpr int kStridesFromEachDoor = 2000;
+    constexpr float kStride = 0.15f;
+    GameObject& body = avatar().object();
+    CharacterController& controller = *body.get<CharacterController>();
+    const auto fault = [&]() -> std::string {
+        const Vec3 at = body.position();
+        const Bounds town{{StreetPlan::kTown.min.x, -1, StreetPlan::kTown.min.y},
+                          {StreetPlan::kBackOfTown.x, 1, StreetPlan::kBackOfTown.y}};
+        for (const Collider* wall : Collider::all())
+            if (!wall->isTrigger && wall->bounds().contains(at + kUp))
+                return format("in {} at {}, {}", wall->object().path(), at.x, at.z);
+        if (!town.contains(at))
+            return format("out of town at {}, {}", at.x, at.z);
+        for (int degrees = 0; degrees < 360; degrees += 45) {
+            controller.move(fromEuler({0, degrees, 0}) * kForward * 0.5f);
+            const bool free = glm::distance(body.position(), at) > 0.4f;
+            body.setPosition(at);
+            if (free)
+                return {};
+        }
+        return format("wedged at {}, {}", at.x, at.z);
+    };
+    for (const auto& [id, place] : sceneData().dict_builds) {
+        avatar().setPosition(place->effect_open_pos);
+        for (int strides = 0; strides < kStridesFromEachDoor;) {
+            const Vec3 step = fromEuler({0, Random::range(0, 360), 0}) * kForward * kStride;
+            for (int left = Random::range(5, 150); left > 0; --left, ++strides)
+                controller.move(step);
+            ASSERT_EQ(fault(), "") << id;
+        }
+    }
 }
 
 TEST_F(DistrictTest, TheIndicatorAndThePlateFollowTheOpeningHours) {

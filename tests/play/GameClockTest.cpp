@@ -189,6 +189,18 @@ TEST_F(GameClock, TheWorkReminderWakesASleeper) {
     expectMessage("The working day will start in 2 hours.");
 }
 
+TEST_F(GameClock, AnExhaustedHeroIsWarnedOnTheHourIndoorsOnly) {
+    const auto warnedAt = [this](float minute) {
+        playerData().energy = playerData().food = 15;
+        tickTo(minute);
+        return game.waitUntil([this] { return game.shows("If you do not raise the indicators"); }, 4);
+    };
+    EXPECT_FALSE(warnedAt(at(12)));
+    hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
+    EXPECT_FALSE(warnedAt(at(12, 30)));
+    EXPECT_TRUE(warnedAt(at(13)));
+}
+
 TEST_F(GameClock, ALateDateLapsesAfterMidnight) {
     const Human& partner = agreeDate(firstBuilding(typeBuilds::cafe), 1, at(23));
     passMidnight();

@@ -1,5 +1,7 @@
+#include "core/GameUI.h"
 #include "core/SoundManager.h"
-#include "data/PlayerData.h"
+#include "data/DefaultsData.h"
+#include "data/Records.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -96,6 +98,41 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldInCharacterCreation) {
     Files::write(save, "damaged");
     game.restart();
     waitFor([&] { return game.shows(kNotice) && game.find("enteredName"); });
+}
+
+TEST_F(MenuTest, ContinuingWithoutASaveComesBackToCharacterCreation) {
+    errorsAreFailures = false;
+    game.tap("panel_chooseHero/button_close");
+    game.tap("button_Continue");
+    waitFor([&] { return game.shows("could not be read"); });
+    beginNewGame();
+}
+
+TEST_F(MenuTest, ANameWithTheMarkerStartsTheTestMode) {
+    game.tap("enteredName");
+    game.type(DefaultsData::testModeMarker);
+    game.tap("button_Begin");
+    waitFor(hasAvatar);
+    EXPECT_EQ(playerData().balance, 100'000'000);
+    for (const auto& [id, goals] : playerData().setsOfGoals)
+        EXPECT_TRUE(goals->active) << id;
+
+    gameUI().exitInMainMenu();
+    game.wait(1);
+    beginNewGame();
+    EXPECT_EQ(playerData().balance, 5000);
+}
+
+TEST_F(MenuTest, TheMusicFadesOutAndIn) {
+    AudioSource& music = *sounds().Audio_backgroundMusic_1;
+    sounds().startRoutine(SoundManager::FadeOut(music, 2));
+    waitFor([&] { return !music.playing(); }, 2);
+    EXPECT_FLOAT_EQ(music.volume(), 0.125f);
+
+    sounds().startMusicGame();
+    game.wait(2.5);
+    EXPECT_TRUE(music.playing());
+    EXPECT_NEAR(music.volume(), 0.2f, 0.01f);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/MyPlayer.h"
 #include "data/DataGame.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Keyboard.h"
@@ -192,7 +193,66 @@ TEST_F(WalkTheCity, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
     EXPECT_EQ(spot.childCount(), 0);
     hub().movePlayerInThePlace(cafe, 0);
     ASSERT_EQ(spot.childCount(), 1);
-    EXPECT_LT(glm::distance(spot.child(0)->position(), cafe.effect_open_pos), 8);
+    EXPECT_LT(glm::distance(spot.child(0)->position(), cafe.effect_open_pos), 12);
+
+    gameUI().cancelAction(false);
+    const Vec3 car = spot.position();
+    avatar().setPosition(car - kForward * 2.0f);
+    game.step();
+    avatar().object().get<CharacterController>()->move(kForward * 2.0f);
+    EXPECT_LT(avatar().object().position().z, car.z - 1);
+}
+
+TEST_F(WalkTheCity, NoParkedCarStandsOnACrossingOrAPavement) {
+    for (const auto& [id, building] : sceneData().dict_builds) {
+        hub().pointParking->setPosition(building->object().findChild("Parking")->position());
+        for (const GameObject* spot : hub().list_carPoints)
+            for (const float along : {-2.3f, 0.0f, 2.3f})
+                EXPECT_FALSE(NavMesh::current()->nearestWalkway(spot->position() + kRight * along, 0.3f)) << id;
+    }
+}
+
+TEST_F(WalkTheCity, AGameEndedOnAStageContinuesAtItsDoor) {
+    playerData().points_charm = 1000;
+    BuildObject& boutique = firstBuilding(typeBuilds::butik);
+    const Vec3 door = boutique.effect_open_pos;
+    hub().movePlayerInThePlace(boutique, 0);
+    game.restart();
+    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
+
+    avatar().setPosition(hub().point_dialog_player->position(), hub().point_dialog_player);
+    game.restart();
+    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
+}
+
+TEST_F(WalkTheCity, NothingRunsOrIsSavedUnderTheMainMenu) {
+    leaveForTheMenu();
+    const float leftAt = savedRecord()->timeValue;
+    game.wait(130);
+    game.restart();
+    EXPECT_NEAR(playerData().timeValue, leftAt, 1);
+}
+
+TEST_F(WalkTheCity, ANewGameKilledBeforeItsAutosaveStillGetsItsTutorial) {
+    leaveForTheMenu();
+    beginNewGame(Hero::woman);
+    game.kill();
+    game.restart();
+    waitFor([] { return playerData().task_tutorial_number == 1; }, 3);
+}
+
+TEST_F(WalkTheCity, TheAvatarHasTheSexOfTheSaveWhenALaterCharacterWasNeverSaved) {
+    leaveForTheMenu();
+    for (const char* target : {"button_Gender_Right", "enteredName"})
+        game.tap(target);
+    game.type("Maya");
+    game.tap("button_Begin");
+    game.kill();
+    game.restart();
+    game.wait(0.5);
+    EXPECT_EQ(playerData().namePlayer, "Alex");
+    EXPECT_TRUE(avatar().object().findChild("Hairstyles/Beards"));
+    EXPECT_EQ(hub().pointMyPlayer->childCount(), 1);
 }
 
 TEST_F(WalkTheCity, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {

@@ -69,6 +69,13 @@ TEST_F(WorkDay, ThreeMissedDaysEndInAFiringThatIsSaved) {
     EXPECT_TRUE(savedRecord()->jobData->id.empty());
 }
 
+TEST_F(WorkDay, ALateShiftIsPaidEvenWhenAJourneySkipsItsEvaluation) {
+    Job& job = hire({5, 2}, {10, 22});
+    job.lateToWorkToday = answer::no;
+    job.doneWorkToday = 70;
+    EXPECT_EQ(payAt(at(24, 10)), 200);
+}
+
 TEST_F(WorkDay, TheRaiseShownIsWhatTheDailyPayGrowsBy) {
     Job& job = hire({5, 2}, {9, 18});
     job.pointsWork = 5;

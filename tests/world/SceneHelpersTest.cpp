@@ -63,5 +63,20 @@ TEST_F(SceneHelpersTest, APropStartsOverWhenItReachesItsTarget) {
     EXPECT_EQ(prop.position(), kZero);
 }
 
+TEST_F(SceneHelpersTest, ATurningPropStartsOverWhicheverWayItTurns) {
+    for (const Vec3 target : {Vec3{0, 40, 0}, {0, -40, 0}, {120, 0, 0}}) {
+        GameObject& prop = GameObject::create("Vane");
+        auto& movement = prop.add<PropMovementScript>();
+        movement.isRotating = true;
+        movement.targetRotation = target;
+
+        for (float degrees = 1; degrees < glm::length(target); ++degrees)
+            engine.step();
+        EXPECT_GT(glm::dot(prop.forward(), fromEuler(target) * kForward), 0.999f);
+        engine.step();
+        EXPECT_EQ(prop.localRotation(), kNoRotation);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -5,6 +5,9 @@
 #include "scenes/kit/Widget.h"
 #include "world/BuildObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -26,6 +29,17 @@ Bounds roomOf(const Lot& lot) {
     constexpr float kOverhang = 1.5f;
     constexpr float kHeight = 25;
     return {{-lot.width / 2 - kOverhang, 0, -kLotDepth}, {lot.width / 2 + kOverhang, kHeight, kFrontPavement}};
+}
+
+// The middle of the row of the player's cars: at the kerb, and as near the lot as the crossings allow.
+Vec3 parkingBefore(const Lot& lot) {
+    constexpr float kHalfRow = 1.5f * kOwnCarBay;
+    constexpr float kClearOfStation = kHalfRow + kPavement / 2;
+    const float west = blockWest(lot.block);
+    float x = std::clamp(lot.x, west + kHalfRow, west + kBlockWidth - kHalfRow);
+    if (std::abs(x - kStationX) < kClearOfStation)
+        x = kStationX + std::copysign(kClearOfStation, x - kStationX);
+    return {x, 0, streetZ(lot.street) + kHalfRoad - kParkingLine};
 }
 
 void addPlate(GameObject& building, Vec3 position) {
@@ -76,8 +90,10 @@ void addLots(Site& site, const std::vector<Lot>& lots) {
         GameObject& model = site.place(holder, lot.model, holder.position(), kFacingSouth, {{"w", double{lot.width}}});
         lightAtNight(model, roomOf(lot));
         enclose(site, holder, model, lot, ++seed);
-        if (enterable)
+        if (enterable) {
             addEntrance(holder, model, lot.building);
+            holder.addChild("Parking").setPosition(parkingBefore(lot));
+        }
     }
 }
 

@@ -11,7 +11,6 @@ using namespace StreetPlan;
 
 // From the edge of the road.
 constexpr float kFurnitureLine = 0.75f;
-constexpr float kParkingLine = 1.15f;
 // Kept free on either side of a crossing's middle.
 constexpr float kCrossingRoom = 4.5f;
 

@@ -64,5 +64,10 @@ inline constexpr Vec2 kBackOfTown{kTown.max.x, kTown.max.y + kLotDepth};
 // Where the train stops, and the crossing that leads from there into town.
 inline constexpr float kStationX = -7;
 
+// From the edge of the road to the middle of a parked car.
+inline constexpr float kParkingLine = 1.15f;
+// The player's own cars park in a row of three at the kerb before a building, this far apart.
+inline constexpr float kOwnCarBay = 5.6f;
+
 } // namespace StreetPlan
 } // namespace game

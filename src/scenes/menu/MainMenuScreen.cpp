@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kOverTheHud = 10;
-constexpr int kLongestName = 16;
+// Long enough for the marker of the test mode.
+constexpr int kLongestName = 24;
 constexpr float kEdge = 2 * Theme::kMargin;
 constexpr float kDuskHeight = 260;
 constexpr float kSwatchSize = 56;
