@@ -13,4 +13,7 @@ constexpr float hours(int count) {
     return static_cast<float>(count * kMinutesPerHour);
 }
 
+// When a new game begins.
+inline constexpr float kFirstMorning = hours(7);
+
 } // namespace game::GameTime

@@ -45,7 +45,7 @@ std::shared_ptr<PlayerData> firstRecord(const Beginner& beginner) {
     player->numberDistrict = 1;
     player->day = 1;
     player->dayWeek = 1;
-    player->timeValue = GameTime::hours(7);
+    player->timeValue = GameTime::kFirstMorning;
     player->currentDayGift = 1;
     player->speedMove = 2;
     player->balance = 5000;

@@ -1,5 +1,6 @@
 #include "core/SceneControl.h"
 
+#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/LoadManager.h"
 #include "core/MyPlayer.h"
@@ -24,6 +25,13 @@ void greetFirstRun() {
     Preferences::setInt("firstLaunchGame", 1);
     Preferences::save();
     AnalyticsManager::log("first_launch_game");
+}
+
+// The record is still that of a new game's first save, which is made before the tutorial starts.
+bool missedTutorial(const PlayerData& player) {
+    constexpr float kFirstMinutes = 5;
+    const float minutesPlayed = player.timeValue - GameTime::kFirstMorning;
+    return player.task_tutorial_number == 0 && player.day == 1 && minutesPlayed >= 0 && minutesPlayed <= kFirstMinutes;
 }
 
 } // namespace
@@ -75,11 +83,8 @@ Routine SceneControl::startTutorial(float wait, bool newGame) {
     co_await waitSeconds(wait);
     if (!hasAvatar())
         co_return;
-    // A game that ended without another save after its very first has not met the tutorial yet.
-    const PlayerData& player = playerData();
-    const bool neverBegun = player.day == 1 && player.task_tutorial_number == 0 && player.main_tutorial_tasks.empty();
     tutorialManager->fill_tutorial_char();
-    if (newGame || neverBegun)
+    if (newGame || missedTutorial(playerData()))
         tutorialManager->startTutorial();
     else
         tutorialManager->showTutorial(nullptr, true);
