@@ -29,7 +29,7 @@ void GameUI::showPanelPlace() {
         panel_Courses->setActive(false);
         return;
     }
-    if (typePlacePanel != kTabActions || hub().type_place == TypePlace::panel_menu)
+    if (typePlacePanel != kTabActions || hub().type_place == TypePlace::panel_menu || panel_Moving->activeSelf())
         return;
 
     // A customer of the book store or the university has no bar, so the screen is the only way out.

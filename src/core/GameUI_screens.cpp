@@ -68,6 +68,7 @@ void GameUI::open_panel_moving(int type) {
     if (type == kTravelByCar)
         travel.fill(district);
     travel.selectionAction(0);
+    showPanelPlace();
     hub().update_visible_camera();
     updateVisibleUI();
     open_panel_mobile(true);

@@ -64,8 +64,9 @@ public:
     Ref<GameObject> pointMyPlayer;
     Ref<GameObject> pointPlayerButik;
     Ref<GameObject> pointPlayerBarbershop;
-    // The dealership's display, and the spot in it for the car being looked at.
+    // The dealership's display.
     Ref<GameObject> pointCarDealership;
+    // Where the travel screen shows the player's own car.
     Ref<GameObject> pointChoosedCar;
     Ref<GameObject> point_dialog_player;
     Ref<GameObject> point_dialog_human;

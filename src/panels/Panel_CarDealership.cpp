@@ -20,13 +20,11 @@ namespace game {
 
 using GlobalFunctions::locText;
 
-namespace {
+namespace {} // namespace
 
-std::string bonusText(int points) {
+std::string Panel_CarDealership::bonusText(int points) {
     return points >= 1 ? format("+{}", points) : "0";
 }
-
-} // namespace
 
 void Panel_CarDealership::fill() {
     list_.clear();

@@ -10,6 +10,9 @@ struct Car;
 // first, and sells the one shown.
 class Panel_CarDealership final : public Panel {
 public:
+    // A car's popularity or attractiveness: "+3", or "0".
+    static std::string bonusText(int points);
+
     void fill();
     void nextCarAction();
     void backCarAction();

@@ -68,7 +68,7 @@ void Panel_Navigation::showMinimapPoints(const BuildObject& buildObj, const Game
 
     const auto hours = OpeningHours::of(buildObj);
     layerInfo->setActive(hours.exist());
-    timeWork->setText(hoursText(hours) + (buildObj.checkOpened() ? "" : GlobalFunctions::colored(" (Closed)", "red")));
+    timeWork->setText(hours.text() + (buildObj.checkOpened() ? "" : GlobalFunctions::colored(" (Closed)", "red")));
 }
 
 void Panel_Navigation::show_minimap() {

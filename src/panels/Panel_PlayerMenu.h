@@ -2,14 +2,45 @@
 
 #include "core/Panel.h"
 
+#include <array>
+
 namespace game {
 
-// PENDING
+// The player screen: the hero's name, health, weight, calories and skills, and the saved looks to change between. It
+// also explains a skill in the info popup, which works while the screen itself is closed.
 class Panel_PlayerMenu : public Panel {
 public:
-    void fill() {}
-    void updateParametrs() {}
-    void show_stat_info(const std::string& /*key*/) {}
+    // The points keys of the skill rows.
+    static constexpr std::array kSkills{"points_intellect",  "points_charm",     "points_rhetoric", "points_cooking",
+                                        "points_popularity", "points_totalWork", "points_business", "points_sales",
+                                        "points_IT",         "points_design"};
+
+    struct SkillRow {
+        Ref<Text> name;
+        Ref<Text> value;
+    };
+
+    void fill();
+    void updateParametrs();
+    void nextLookAction();
+    void previousLookAction();
+    void action_close();
+    // What the points of that key give and how to get them, with the offer of some for watching an advertisement.
+    void show_stat_info(const std::string& id_);
+
+    void onUpdate() override;
+
+    Ref<Text> text_nameMyPlayer, text_health, text_currentWeight, text_ccalToday, text_ccalNorm;
+    OrderedMap<std::string, SkillRow> skillRows;
+    std::vector<Ref<GameObject>> starCharmActiveObjects;
+    Ref<GameObject> buttonLeftLook, buttonRightLook;
+
+private:
+    void wearLook(int index);
+    void setActiveStarsCharm(int count);
+    void updateHealth();
+
+    int selectedIndexLook = 0;
 };
 
 } // namespace game

@@ -1,9 +1,7 @@
 #include "panels/PlaceListPanel.h"
 
-#include "core/GameTime.h"
 #include "core/SoundManager.h"
 #include "data/GlobalFunctions.h"
-#include "data/OpeningHours.h"
 #include "data/Records.h"
 
 namespace game {
@@ -16,10 +14,6 @@ void PlaceListPanel::selectionAction(int typeSel) {
         return;
     selectionType = typeSel;
     refill();
-}
-
-std::string PlaceListPanel::hoursText(OpeningHours hours) {
-    return format("{:02}-{}", hours.opens, getTimeText(GameTime::hours(float(hours.closes))));
 }
 
 std::vector<PlaceListPanel::Entry> PlaceListPanel::listPlaces(int numberDistrict) {

@@ -5,8 +5,6 @@
 
 namespace game {
 
-struct OpeningHours;
-
 // What the navigator and the travel screen share: a list of the district's places, and the filters that narrow it.
 class PlaceListPanel : public Panel {
 public:
@@ -28,9 +26,6 @@ public:
     std::shared_ptr<Build> choosedPlace;
 
 protected:
-    // "09-18:00".
-    static std::string hoursText(OpeningHours hours);
-
     // Forgets the choice and rebuilds the rows, all but the part that tells of the way there.
     std::vector<Entry> listPlaces(int numberDistrict);
 

@@ -15,6 +15,8 @@ inline constexpr float kTopRowHeight = Theme::kTouchSize;
 inline constexpr float kGoalsWidth = 300;
 inline constexpr Insets kWindowMargin{Theme::kMargin + kGoalsWidth + Theme::kGap,
                                       Theme::kMargin + kTopRowHeight + Theme::kGap, Theme::kMargin, Theme::kMargin};
+// A screen that covers the goals leaves only the top row free.
+inline constexpr Insets kScreenMargin{Theme::kMargin, kWindowMargin.top, Theme::kMargin, Theme::kMargin};
 inline constexpr float kDoorCardWidth = 316;
 
 // A handler that clicks before it does the rest.

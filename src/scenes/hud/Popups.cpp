@@ -51,7 +51,10 @@ void addInfo(Widget parent, GameUI& hud) {
     hud.text_titleInfo = head.addText("text_titleInfo", Theme::kTitle).lines(2).grow();
     head.addCloseButton(call(hud, &GameUI::action_closePopupInfo), "button_closeInfo");
     hud.text_textInfo = popup.addScroller("InfoBody").addText("text_textInfo");
-    popup.addButton("ButtonsAds", "Watch the video", Role::purple).icon("play-circle").hidden();
+    Widget offer = popup.addButton("ButtonsAds", "Watch the video", Role::black).icon("play-circle").hidden();
+    offer.child("Icon").named("Play");
+    offer.addText("Reward", Theme::kButton).text("+2").color(Theme::kGreen);
+    offer.addIcon({});
 }
 
 void addYesNo(Widget parent, GameUI& hud) {

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr Insets kMargin{Theme::kMargin, HudParts::kWindowMargin.top, Theme::kMargin, Theme::kMargin};
 // Metres of countryside around the town.
 constexpr float kMapBorder = 8;
 
@@ -33,7 +32,7 @@ void addChoice(Widget column, Panel_Navigation& navigator) {
 
 void buildNavigatorScreen(GameObject& screen, SceneControl& hub) {
     auto& navigator = screen.add<Panel_Navigation>();
-    Widget window = Widget(screen).blockTouches().addPanel("Navigator").fill(kMargin).row();
+    Widget window = Widget(screen).blockTouches().addPanel("Navigator").fill(HudParts::kScreenMargin).row();
 
     Widget side = window.addColumn("Side").width(kPlaceListWidth);
     addPlaceList(side, navigator).addText("Distance", Theme::kName).lines(1).color(Theme::kYellow);

@@ -3,7 +3,7 @@
 #include "data/Build.h"
 #include "panels/PlaceListPanel.h"
 #include "scenes/district/TownPlan.h"
-#include "scenes/kit/ShownWhile.h"
+#include "scenes/kit/Pieces.h"
 
 namespace game {
 namespace {
@@ -79,13 +79,10 @@ void addFilters(Widget column, PlaceListPanel& panel) {
 
 Widget addPlaceList(Widget column, PlaceListPanel& panel) {
     addFilters(column, panel);
-    Widget area = column.addColumn("Places").grow();
-    const ListWidget list = area.addVerticalList("contentTable");
+    const ListWidget list = column.addVerticalList("contentTable");
     panel.contentTable = list.content.object();
     panel.stylePlaceRow = stylePlaceRow;
-    Widget nothing = area.addLabel("There are no places to go to here.", Theme::kCaption).fill().centered();
-    showWhile(nothing.named("text_noPlaces"),
-              [content = Ref(list.content.object())] { return content->childCount() == 1; });
+    addEmptyNote(list.content, "map-marker-off", "There are no places to go to here.");
 
     Widget row = list.item.padding({Theme::kGap, Theme::kSmallGap}).align(Align::start);
     row.addGroup("Emblem").size(kEmblemSize, kEmblemSize).addIcon({});

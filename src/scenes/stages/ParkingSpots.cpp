@@ -1,7 +1,11 @@
+#include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "scenes/district/StreetPlan.h"
 #include "scenes/stages/Stages.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -20,10 +24,25 @@ private:
     Ref<BoxCollider> body_;
 };
 
+// The bar of a place covers the kerb. While the player has a car there, the picture slides up to show it.
+class KerbInSight final : public Component {
+public:
+    void onLateUpdate() override {
+        constexpr float kLift = 0.56f;
+        constexpr float kSlide = 0.025f;
+        const auto taken = [](const GameObject* spot) { return spot->childCount() > 0; };
+        const bool lifted = hasAvatar() && avatar().mode_visible == modeVisiblePlayer::insideInABuilding &&
+                            std::ranges::any_of(object().childView(), taken);
+        float& shift = hub().camera_main->get<Camera>()->lens.shift.y;
+        shift += std::clamp((lifted ? kLift : 0) - shift, -kSlide, kSlide);
+    }
+};
+
 } // namespace
 
 void addParkingSpots(SceneControl& hub) {
     hub.pointParking = hub.object().addChild("Parking");
+    hub.pointParking->add<KerbInSight>();
     for (const float bay : {0.0f, -1.0f, 1.0f}) {
         GameObject& spot = hub.pointParking->addChild("CarPoint");
         spot.setLocalPosition(kRight * (bay * StreetPlan::kOwnCarBay));

@@ -4,10 +4,10 @@
 #include "core/SceneData.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/render/Camera.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/items/Items.h"
 #include "scenes/people/People.h"
+#include "scenes/startup/Portrait.h"
 #include "world/AnimationController.h"
 #include "world/CharacterControl.h"
 #include "world/Human.h"
@@ -17,20 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kStanceWidth = 0.12f;
-
-// The player screen looks at the avatar from the front, and leaves the right of the picture to its panel.
-void addPortraitCamera(GameObject& avatar) {
-    GameObject& lookAt = avatar.addChild("LookAt");
-    lookAt.setLocalPosition(kUp * People::kAvatarHeight * 0.52f);
-
-    GameObject& object = avatar.addChild("Camera");
-    object.setLocalPosition(Vec3{0.3f, 0.75f, 2} * People::kAvatarHeight);
-    object.lookAt(lookAt.position());
-    object.setActive(false);
-    Camera& camera = object.add<Camera>();
-    camera.lens = {.fieldOfView = 36, .farPlane = 120, .shift = {-0.55f, 0}};
-    camera.focus = avatar;
-}
 
 GameObject& makePlayable(GameObject& avatar) {
     avatar.setTag("Player");
