@@ -183,6 +183,13 @@ TEST_F(NavigatorTest, TracksAPlaceUntilTheAvatarStandsAtItsDoor) {
     EXPECT_EQ(GameObject::find("minimap_point")->position().x, building(kCinema).object().position().x);
     EXPECT_NE(game.find("panel_Minimap/Way/Dot"), nullptr);
 
+    game.tap("button_PlayerMenu");
+    game.wait(0.1);
+    EXPECT_EQ(game.find("panel_Minimap"), nullptr);
+    game.tap("button_closePlayer");
+    game.wait(0.1);
+    EXPECT_NE(game.find("panel_Minimap"), nullptr);
+
     game.walk(kCinema);
     game.wait(0.1);
     EXPECT_FALSE(avatar().tracking_buildObject);

@@ -53,7 +53,10 @@ Widget addFrame(Widget game, GameUI& hud, SceneControl& hub) {
     const Insets aboveLowerButtons{0, 0, 0, Theme::kTouchSize + Theme::kMargin};
     Widget right = view.addRow("RightSide").at(Anchor::topRight, aboveLowerButtons).fillHeight();
     showWhile(right, [] { return !inConversation(); });
-    addMinimap(right.addColumn(), hud, hub);
+    const auto streetInSight = [] {
+        return !gameUI().panel_Moving->activeSelf() && !gameUI().panel_PlayerMenu->activeSelf();
+    };
+    addMinimap(showWhile(right.addColumn(), streetInSight), hud, hub);
     addDoorCard(right, hud, hub);
     // A visitor tries things on in the door card; these two are for whoever came in to work.
     Widget shops = showWhile(right.addColumn(), [] {

@@ -28,7 +28,7 @@ private:
 class KerbInSight final : public Component {
 public:
     void onLateUpdate() override {
-        constexpr float kLift = 0.56f;
+        constexpr float kLift = 0.64f;
         constexpr float kSlide = 0.025f;
         const auto taken = [](const GameObject* spot) { return spot->childCount() > 0; };
         const bool lifted = hasAvatar() && avatar().mode_visible == modeVisiblePlayer::insideInABuilding &&
