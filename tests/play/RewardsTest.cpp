@@ -49,7 +49,7 @@ TEST_F(RewardsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNoth
     game.wait(4);
     EXPECT_EQ(playerData().timeValue, minute);
     EXPECT_NE(game.tapObstacle("AdCard/button_finishAndClose"), "");
-    EXPECT_NE(game.tapObstacle("button_MobileMenu"), "");
+    EXPECT_TRUE(contains(game.tapObstacle("Button_MobileMenu"), "covered"));
     game.tap("AdCard/button_close");
     game.wait(2);
     EXPECT_GT(playerData().timeValue, minute);

@@ -154,6 +154,8 @@ std::string runCommand(Driver& driver, const std::string& line) {
         const std::string name = arguments.word();
         if (!kCommands.contains(name))
             throw DriverError(format("there is no command \"{}\"", name));
+        if (!driver.running() && name != "app")
+            throw DriverError("the game has quit");
         if (const Json fields = kCommands.at(name)(driver, arguments); fields.is_object())
             reply.update(fields);
     } catch (const std::runtime_error& fault) {

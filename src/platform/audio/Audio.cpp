@@ -136,6 +136,11 @@ bool AudioSource::playing() const {
     return Time::now() < endTime_;
 }
 
+void AudioSource::onStart() {
+    if (!clip.empty() && !Files::exists(Files::assetPath(clip)))
+        throw FileError(format("cannot read {}: there is no such file", Files::assetPath(clip)));
+}
+
 void AudioSource::onEnable() {
     if (playWhenActive)
         play();

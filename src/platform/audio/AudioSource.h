@@ -28,6 +28,8 @@ public:
     // How often `play` has started the clip.
     int playCount() const { return playCount_; }
 
+    // A missing clip throws FileError at launch, rather than in the middle of a game.
+    void onStart() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -13,7 +13,7 @@ constexpr float kNoteWidth = 480;
 
 Widget addEmblem(Widget column, std::string_view icon, Color color) {
     Widget row = column.addRow("Emblem").align(Align::center);
-    row.addImage("Glow", Sprite::glow(color.withAlpha(0.45f))).size(220, 110).addIcon(icon, color, 76);
+    row.addImage("Glow", Sprite::glow(color.withAlpha(0.45f))).size(180, 110).addIcon(icon, color, 76);
     return row;
 }
 

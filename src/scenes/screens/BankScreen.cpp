@@ -21,7 +21,7 @@ Widget addSection(Widget parent, std::string name, std::string label, std::strin
 
 // The sunken display of what is owed or saved.
 Widget addFigure(Widget card) {
-    return card.addWell("Figure").grow().align(Align::center);
+    return card.addWell("Figure").column(0).grow().align(Align::center);
 }
 
 // A field for an amount, with room beside it for the button that moves it.
@@ -34,6 +34,7 @@ Widget addAmountRow(Widget card, Panel_Bank& bank, Ref<InputField>& field, std::
 void addLoan(Widget parent, Panel_Bank& bank) {
     Widget card = addSection(parent, "Loan", "Loan", "credit-card", Theme::kOrange);
     Widget figure = addFigure(card);
+    figure.addLabel("You owe", Theme::kName);
     bank.textAmountCredit = figure.addText("textAmountCredit", Theme::kDisplay).color(Theme::kOrange);
     bank.textInfo_1 = figure.addText("textInfo_1", Theme::kCaption).height(kInfoHeight).centered();
 

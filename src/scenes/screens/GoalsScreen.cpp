@@ -20,9 +20,9 @@ void addTargets(Widget card) {
 // Veils the card, and sets a seal in its corner.
 void addSeal(Widget card, std::string name, std::string_view icon, Color color) {
     Widget veil =
-        card.addImage(std::move(name), Sprite::panel(Theme::kPanel.withAlpha(0.5f), Theme::kCardRadius)).fill();
+        card.addImage(std::move(name), Sprite::panel(Theme::kPanel.withAlpha(0.35f), Theme::kCardRadius)).fill();
     Widget seal = veil.addImage("Seal", Sprite::circle(Theme::kWell).withBorder(2, color));
-    seal.at(Anchor::bottomRight, Theme::kGap).size(44, 44).addIcon(icon, color, 26);
+    seal.at(Anchor::topRight, 2).size(38, 38).addIcon(icon, color, 22);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ void buildGoalsScreen(GameObject& screen, SceneControl& /*hub*/) {
     addEmptyNote(list.content, "target", "No goals await you in this district.");
 
     Widget card = list.item.width(kCardWidth).column();
-    card.addImage("TitleLayer", {}).height(kFlagHeight).addText("Name", Theme::kName).fill({Theme::kGap, 0}).centered();
+    card.addImage("TitleLayer", {}).height(kFlagHeight).addText("Name", Theme::kName).fill({2 * Theme::kGap, 0}).centered();
     addTargets(card);
     Widget rewards = card.addColumn("GroupRewards", Theme::kSmallGap);
     rewards.addLabel("Reward", Theme::kCaption);

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowHeight = 66;
+constexpr float kRowHeight = 72;
 constexpr float kInfoWidth = 310;
 
 void addJobList(Widget parent, Panel_FindingJob& jobs) {
@@ -55,9 +55,9 @@ void addDetails(Widget parent, Panel_FindingJob& jobs) {
     row.addIcon("help-circle", Theme::kMuted, 36).named("Button_Help");
 }
 
-Widget addFact(Widget card, std::string_view icon, Color color, std::string name, const TextStyle& style) {
+Widget addFact(Widget card, std::string_view icon, std::string name, const TextStyle& style) {
     Widget row = card.addRow("Fact").align(Align::start, Align::start);
-    row.addIcon(icon, color);
+    row.addIcon(icon, Theme::kMuted, 24);
     return row.addText(std::move(name), style).grow();
 }
 
@@ -66,8 +66,8 @@ void addInfo(Widget parent, Panel_FindingJob& jobs) {
     addEmblem(card, "domain", Theme::kBlue);
     jobs.text_nameOfCompany = card.addText("text_nameOfCompany", Theme::kHeading).centered().lines(3);
     card.addDivider();
-    jobs.text_Shedule = addFact(card, "clock", Theme::kMuted, "text_Shedule", Theme::kName);
-    jobs.text_InfoJob = addFact(card, "star", Theme::kMuted, "text_InfoJob", Theme::kBody);
+    jobs.text_Shedule = addFact(card, "clock", "text_Shedule", Theme::kName);
+    jobs.text_InfoJob = addFact(card, "star", "text_InfoJob", Theme::kSmall);
     card.addSpacer();
     jobs.buttonGetJob =
         card.addButton("buttonGetJob", "Get a job", Role::confirm, call(jobs, &Panel_FindingJob::getAJobAction));

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kDaySize{205, 250};
+constexpr Vec2 kDaySize{210, 250};
 
 } // namespace
 
