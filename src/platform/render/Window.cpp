@@ -21,6 +21,13 @@ bool fellBackToNoDisplay() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+// Where there can be no Wayland session, its library prints an error of its own when SDL tries it.
+void skipAbsentWayland() {
+    if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR") &&
+        !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+}
+
 glm::ivec2 drawableSize(SDL_Window* window) {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -32,6 +39,8 @@ glm::ivec2 drawableSize(SDL_Window* window) {
 Window::Window(const Options& options) {
     if (options.offScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        skipAbsentWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
     try {

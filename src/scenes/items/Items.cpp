@@ -12,12 +12,21 @@ namespace {
 // A card is looked at along +z, and each model carries its own tilt and turn for one who stands in front of it.
 constexpr Vec3 kFacingTheViewer{0, 180, 0};
 
+// Named, so that a lost file is an error at launch and not a row of empty cards.
+constexpr const char* kItemFiles[] = {"arcade", "books", "dishes", "drinks", "groceries", "home", "sport", "work"};
+
 } // namespace
 
 std::vector<Ref<GameObject>> createItemTemplates() {
     std::vector<Ref<GameObject>> templates;
-    for (const std::string& name : Models::namesIn("items"))
-        templates.emplace_back(Models::createTemplate(name))->setLocalEuler(kFacingTheViewer);
+    for (const char* file : kItemFiles) {
+        const std::string path = format("items/{}.model", file);
+        const std::vector<std::string> names = Models::namesIn(path);
+        if (names.empty())
+            throw ModelError(path + ": the file is missing or holds no model");
+        for (const std::string& name : names)
+            templates.emplace_back(Models::createTemplate(name))->setLocalEuler(kFacingTheViewer);
+    }
     return templates;
 }
 
