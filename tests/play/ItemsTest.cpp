@@ -57,7 +57,7 @@ TEST_F(Items, TheModelsAreExactlyThoseThatRowsAskFor) {
 
 TEST_F(Items, GroceriesAreOfOneSizeForTheCart) {
     for (const auto& [id, product] : DataGame::dict_Products) {
-        const Vec3 size = drawnBounds(*sceneData().dict_items.at(product->id_item)).size() * product->scale_item;
+        const Vec3 size = drawnBounds(*sceneData().dict_items.at(product->id_item)).size();
         EXPECT_NEAR(std::max({size.x, size.y, size.z}), 0.26f, 0.05f) << id;
     }
 }

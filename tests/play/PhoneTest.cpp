@@ -154,7 +154,8 @@ TEST_F(PhoneTest, TheBankTakesOnlyWholeNumbersWithinItsLimits) {
     };
     // clang-format on
     // 4294967796 is 500 in 32 bits.
-    const char* const rubbish[] = {"0", "-500", "50.0", "5e02", "1 00", "NaN", "４００", "4294967796", "1000000000000000"};
+    const char* const rubbish[] = {
+        "0", "-500", "50.0", "5e02", "1 00", "NaN", "４００", "4294967796", "1000000000000000"};
 
     bank().summUnderPercents = 700;
     open("bank");

@@ -41,7 +41,9 @@ Panel_DailyGift::Day addDay(Widget row, int number) {
     Widget taken = card.addImage(format("clearGift_{}", number), Theme::shade(Theme::kCardRadius)).fill();
     taken.addImage("Seal", Theme::button(Role::confirm)).size(72, 72).addIcon("check", Theme::kWhite, 48);
     day.clearGift = taken;
-    day.focusGift = card.addFocus().sprite(Sprite::outline(Theme::kGold, 3, Theme::kCardRadius)).named(format("focusGift_{}", number));
+    day.focusGift = card.addFocus()
+                        .sprite(Sprite::outline(Theme::kGold, 3, Theme::kCardRadius))
+                        .named(format("focusGift_{}", number));
     return day;
 }
 

@@ -38,7 +38,11 @@ void buildGoalsScreen(GameObject& screen, SceneControl& /*hub*/) {
     addEmptyNote(list.content, "target", "No goals await you in this district.");
 
     Widget card = list.item.width(kCardWidth).column();
-    card.addImage("TitleLayer", {}).height(kFlagHeight).addText("Name", Theme::kName).fill({2 * Theme::kGap, 0}).centered();
+    card.addImage("TitleLayer", {})
+        .height(kFlagHeight)
+        .addText("Name", Theme::kName)
+        .fill({2 * Theme::kGap, 0})
+        .centered();
     addTargets(card);
     Widget rewards = card.addColumn("GroupRewards", Theme::kSmallGap);
     rewards.addLabel("Reward", Theme::kCaption);
