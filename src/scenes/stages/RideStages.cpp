@@ -24,8 +24,9 @@ namespace {
 
 using Ride = Panel_Moving::Ride;
 
-constexpr Vec3 kStationPlace{3000, 0, 1000};
-constexpr Vec3 kStreetPlace{3000, 0, 1400};
+// Just beyond the scenery: farther out, positions grow too coarse for the signs on the walls.
+constexpr Vec3 kStationPlace{1000, 0, 0};
+constexpr Vec3 kStreetPlace{-1100, 0, 0};
 constexpr Vec3 kEast = kRight;
 
 constexpr float kWalkingSpeed = 1.6f;
@@ -39,6 +40,7 @@ constexpr Color kAbsentCarTint = Color::hex(0x14161C);
 // On a screen narrower than this the lens widens, so that the whole vehicle stays in the picture.
 constexpr float kWideAspect = 16.0f / 9;
 constexpr float kFieldOfView = 32;
+constexpr float kNearPlane = 1.5f;
 
 // Where the subject shows on the screen beside the list, above the carousel and during a ride.
 constexpr Vec2 kBesideTheList{0.38f, -0.08f};
@@ -187,6 +189,7 @@ GameObject& addStage(SceneControl& hub, std::string_view model, Vec3 place, Pane
     director.camera = addStageCamera(stage, "RideCamera", {.eye = shot.eye, .target = shot.target}).get<Camera>();
     // Over the camera of a shop that the player sets out from.
     ++director.camera->order;
+    director.camera->lens.nearPlane = kNearPlane;
     return stage;
 }
 
