@@ -96,6 +96,8 @@ Json frames(Driver& driver, Arguments& arguments) {
     return {{"median_ms", times.medianMs},
             {"p99_ms", times.p99Ms},
             {"logic_ms", times.logicMs},
+            {"processor_ms", times.processorMs},
+            {"main_thread_ms", times.mainThreadMs},
             {"triangles", times.triangles},
             {"draw_calls", times.drawCalls}};
 }

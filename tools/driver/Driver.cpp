@@ -5,10 +5,8 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Files.h"
 #include "scenes/GameScenes.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace game {
 namespace {
@@ -17,11 +15,6 @@ constexpr double kLaunchLimitSeconds = 30;
 
 long long framesIn(double seconds) {
     return std::llround(seconds * Time::kFramesPerSecond);
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 } // namespace
@@ -33,6 +26,7 @@ Driver::Driver(Options launchOptions) : options(std::move(launchOptions)) {
 Driver::~Driver() {
     kill();
     System::overrides() = {};
+    Files::setWaitsForDisk(true);
 }
 
 void Driver::launch() {
@@ -41,6 +35,7 @@ void Driver::launch() {
                            .today = options.date,
                            .openUrl = [this](const std::string& url) { openedUrls.push_back(url); }};
     System::setScreenSize(options.width, options.height);
+    Files::setWaitsForDisk(options.waitsForDisk);
     paused_ = false;
     engine_ = std::make_unique<Engine>(Engine::Options{options.dataFolder, options.seed});
     startGame();
@@ -52,8 +47,9 @@ void Driver::launch() {
 void Driver::step() {
     if (!engine_)
         throw DriverError("the game has quit");
-    if (!paused_)
-        engine_->step();
+    if (paused_)
+        return;
+    film_ ? filmFrame() : engine_->step();
 }
 
 void Driver::wait(double seconds) {
@@ -83,31 +79,6 @@ Renderer& Driver::renderer() {
 void Driver::shot(const std::string& path) {
     renderer().drawFrame();
     renderer().savePng(path);
-}
-
-Driver::FrameTimes Driver::frames(int count) {
-    using Clock = std::chrono::steady_clock;
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-    if (count < 1)
-        throw DriverError("the number of frames must be at least 1");
-
-    Renderer& drawing = renderer();
-    FrameTimes times;
-    std::vector<double> whole, logic;
-    for (int frame = 0; frame < count; ++frame) {
-        const Clock::time_point start = Clock::now();
-        step();
-        logic.push_back(Milliseconds(Clock::now() - start).count());
-        drawing.drawFrame();
-        drawing.finish();
-        whole.push_back(Milliseconds(Clock::now() - start).count());
-        times.triangles = std::max<int>(times.triangles, drawing.statistics().triangles);
-        times.drawCalls = std::max<int>(times.drawCalls, drawing.statistics().drawCalls);
-    }
-    times.medianMs = percentile(whole, 0.5);
-    times.p99Ms = percentile(whole, 0.99);
-    times.logicMs = percentile(logic, 0.5);
-    return times;
 }
 
 void Driver::setPaused(bool paused) {

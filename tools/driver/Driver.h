@@ -21,7 +21,7 @@ public:
 };
 
 // Plays the real game, with its real scenes and screens, without a window and as fast as it can. Time passes only
-// inside its operations, and nothing is drawn except by `shot` and `frames`.
+// inside its operations, and nothing is drawn except by `shot`, `frames` and `film`.
 //
 // A target is an object's name; or names from outer to inner joined by "/", with any levels left out; or "text=Buy"
 // for the topmost button that shows exactly that text.
@@ -31,12 +31,19 @@ public:
         std::uint64_t seed = 1;
         Language language = Language::english;
         std::optional<DateTime> date;
+        // Waiting for each save to reach the disk takes longer than a thousand frames of logic.
+        bool waitsForDisk = false;
     };
 
     struct FrameTimes {
         double medianMs = 0;
         double p99Ms = 0;
+        double worstMs = 0;
         double logicMs = 0;
+        // The processor time of all threads, and of the game's own, which other programs disturb far less.
+        double processorMs = 0;
+        double mainThreadMs = 0;
+        // The most in any frame.
         int triangles = 0;
         int drawCalls = 0;
     };
@@ -76,6 +83,8 @@ public:
 
     void shot(const std::string& path);
     FrameTimes frames(int count);
+    // Draws and times every frame that passes during `play`.
+    FrameTimes film(const std::function<void()>& play);
 
     // While the application is paused, no time passes.
     void setPaused(bool paused);
@@ -88,13 +97,17 @@ public:
     bool running() const { return engine_ != nullptr; }
 
 private:
+    class Film;
+
     void launch();
+    void filmFrame();
     Renderer& renderer();
     GameObject& require(const std::string& target) const;
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Engine> engine_;
+    Film* film_ = nullptr;
     bool paused_ = false;
 };
 

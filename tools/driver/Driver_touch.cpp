@@ -1,6 +1,9 @@
 #include "driver/Driver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 
 #include <ranges>
 
@@ -35,6 +38,13 @@ GameObject* findBelow(GameObject& object, std::string_view name, std::string_vie
 
 bool isOrHolds(const GameObject& outer, const GameObject& inner) {
     return &inner == &outer || inner.isInside(outer);
+}
+
+const Control* tappedControl(const GameObject& object) {
+    const std::initializer_list<const Control*> controls{object.get<Button>(), object.get<InputField>(),
+                                                         object.get<Slider>()};
+    const auto found = std::ranges::find_if(controls, [](const Control* each) { return each && each->enabled(); });
+    return found == controls.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -73,16 +83,13 @@ std::string Driver::tapObstacle(GameObject& object) {
         return format("{} is off the screen", object.path());
 
     const GameObject* hit = Interface::hitTest(rect.center());
-    const std::vector<ElementInfo> elements = Interface::elements();
-    const auto control = std::ranges::find_if(elements, [hit](const ElementInfo& element) {
-        return element.object == hit && element.kind != ElementInfo::Kind::text;
-    });
     // The target may be the control itself, a group around it, or a label on it.
     if (hit && !isOrHolds(object, *hit) && !object.isInside(*hit))
         return format("{} is covered by {}", object.path(), hit->path());
-    if (control == elements.end())
+    const Control* control = hit ? tappedControl(*hit) : nullptr;
+    if (!control)
         return format("{} takes no taps", object.path());
-    return control->enabled ? "" : format("{} is disabled", hit->path());
+    return control->interactable ? "" : format("{} is disabled", hit->path());
 }
 
 void Driver::tap(const std::string& target) {

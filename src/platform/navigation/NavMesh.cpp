@@ -5,6 +5,7 @@
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kCellSize = 0.33f;
 constexpr float kCellHeight = 0.5f;
+// Height 0, in cells from the bottom of the grid.
+constexpr unsigned short kGroundLevel = 2;
 constexpr float kHeadroom = 2;
 constexpr float kMaxEdgeError = 1.1f;
 constexpr int kMinIslandCells = 16;
@@ -32,43 +35,42 @@ void require(bool success, const char* step) {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-// Turns floors and obstacles into polygons, by way of a grid of cells.
+// Memory that Recast will free.
+template <class T>
+T* allocate(std::size_t count) {
+    void* memory = rcAlloc(count * sizeof(T), RC_ALLOC_PERM);
+    require(memory, "its cells");
+    return static_cast<T*>(memory);
+}
+
+// Turns floors and obstacles into polygons, by way of a grid of cells. The ground is flat, so the grid is filled
+// directly: Recast's own way, through spans of any height, takes twice the time and three times the memory.
 class Baker {
 public:
     explicit Baker(const std::vector<NavMesh::Floor>& floors) {
-        Bounds area;
         for (const NavMesh::Floor& floor : floors) {
-            area.include(Vec3(floor.min.x - 1, -1, floor.min.y - 1));
-            area.include(Vec3(floor.max.x + 1, 1, floor.max.y + 1));
+            box_.include(Vec3(floor.min.x - 1, -1, floor.min.y - 1));
+            box_.include(Vec3(floor.max.x + 1, 1 + kHeadroom, floor.max.y + 1));
         }
-        int width = 0, depth = 0;
-        rcCalcGridSize(&area.min.x, &area.max.x, kCellSize, &width, &depth);
-        require(
-            rcCreateHeightfield(&context_, *ground_, width, depth, &area.min.x, &area.max.x, kCellSize, kCellHeight),
-            "its grid");
+        rcCalcGridSize(&box_.min.x, &box_.max.x, kCellSize, &size_.x, &size_.y);
+        areas_.resize(std::size_t(size_.x) * size_.y, RC_NULL_AREA);
     }
 
     void addFloor(const NavMesh::Floor& floor, unsigned char area) {
-        const auto cell = [this](Vec2 point) {
-            return glm::ivec2(glm::round((point - Vec2(ground_->bmin[0], ground_->bmin[2])) / kCellSize));
-        };
-        const glm::ivec2 first = cell(floor.min), end = cell(floor.max);
-        for (int z = first.y; z < end.y; ++z)
-            for (int x = first.x; x < end.x; ++x)
-                rcAddSpan(&context_, *ground_, x, z, 1, 2, area, 1);
+        for (const std::span<unsigned char> row : rows(glm::round(toGrid(floor.min)), glm::round(toGrid(floor.max))))
+            for (unsigned char& cell : row)
+                cell = std::max(cell, area);
     }
 
-    Owned<rcPolyMesh> bake(const std::vector<Bounds>& obstacles, float clearance) {
-        const Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-        require(rcBuildCompactHeightfield(&context_, 3, 1, *ground_, *cells), "its cells");
-        ground_.reset();
-        for (Bounds obstacle : obstacles) {
-            if (obstacle.min.y > kHeadroom)
-                continue;
-            obstacle.min.y = -1;
-            obstacle.max.y = 1;
-            rcMarkBoxArea(&context_, &obstacle.min.x, &obstacle.max.x, RC_NULL_AREA, *cells);
-        }
+    void addObstacle(const Bounds& obstacle) {
+        const glm::ivec2 last = toGrid({obstacle.max.x, obstacle.max.z});
+        for (const std::span<unsigned char> row : rows(toGrid({obstacle.min.x, obstacle.min.z}), last + 1))
+            std::ranges::fill(row, RC_NULL_AREA);
+    }
+
+    Owned<rcPolyMesh> bake(float clearance) {
+        const Owned<rcCompactHeightfield> cells = openCells();
+        connect(*cells);
         const int clearanceCells = static_cast<int>(std::ceil(clearance / kCellSize));
         require(rcErodeWalkableArea(&context_, clearanceCells, *cells), "its clearance");
         require(rcBuildRegionsMonotone(&context_, *cells, 0, kMinIslandCells, kMergedRegionCells), "its regions");
@@ -82,8 +84,54 @@ public:
     }
 
 private:
+    Vec2 toGrid(Vec2 point) const { return (point - Vec2(box_.min.x, box_.min.z)) / kCellSize; }
+
+    std::vector<std::span<unsigned char>> rows(glm::ivec2 first, glm::ivec2 end) {
+        first = glm::clamp(first, glm::ivec2(0), size_);
+        end = glm::clamp(end, first, size_);
+        std::vector<std::span<unsigned char>> found;
+        for (int z = first.y; z < end.y; ++z)
+            found.push_back(std::span(areas_).subspan(z * size_.x + first.x, end.x - first.x));
+        return found;
+    }
+
+    // One span for each cell that can be walked on.
+    Owned<rcCompactHeightfield> openCells() const {
+        Owned<rcCompactHeightfield> field(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+        field->width = size_.x;
+        field->height = size_.y;
+        field->cs = kCellSize;
+        field->ch = kCellHeight;
+        rcVcopy(field->bmin, &box_.min.x);
+        rcVcopy(field->bmax, &box_.max.x);
+        field->spanCount = int(std::ssize(areas_) - std::ranges::count(areas_, RC_NULL_AREA));
+        field->cells = allocate<rcCompactCell>(areas_.size());
+        field->spans = allocate<rcCompactSpan>(field->spanCount);
+        field->areas = allocate<unsigned char>(field->spanCount);
+        unsigned spans = 0;
+        for (std::size_t cell = 0; cell < areas_.size(); ++cell) {
+            field->cells[cell] = {.index = spans, .count = areas_[cell] != RC_NULL_AREA};
+            if (areas_[cell] != RC_NULL_AREA) {
+                field->spans[spans] = {.y = kGroundLevel};
+                field->areas[spans++] = areas_[cell];
+            }
+        }
+        return field;
+    }
+
+    // The margin of the grid is never open, so every open cell has four neighbours.
+    static void connect(rcCompactHeightfield& field) {
+        const int steps[] = {-1, field.width, 1, -field.width};
+        for (const rcCompactCell& cell : std::span(field.cells, field.width * field.height))
+            for (int side = 0; cell.count > 0 && side < 4; ++side)
+                rcSetCon(field.spans[cell.index], side, (&cell)[steps[side]].count > 0 ? 0 : RC_NOT_CONNECTED);
+    }
+
     rcContext context_{false};
-    Owned<rcHeightfield> ground_{rcAllocHeightfield(), rcFreeHeightField};
+    Bounds box_;
+    glm::ivec2 size_{0};
+    // Row by row.
+    std::vector<unsigned char> areas_;
 };
 
 void fill(dtNavMesh& mesh, const rcPolyMesh& polygons) {
@@ -138,11 +186,14 @@ void NavMesh::build(const std::vector<Floor>& floors, const std::vector<Bounds>&
     Baker baker(floors);
     for (const Floor& floor : floors)
         baker.addFloor(floor, floor.ground == Ground::walkway ? Data::kWalkway : Data::kOtherGround);
+    for (const Bounds& obstacle : obstacles)
+        if (obstacle.min.y <= kHeadroom)
+            baker.addObstacle(obstacle);
 
     const auto data = std::make_shared<Data>();
     data->floors = floors;
     data->walkways.setIncludeFlags(Data::kWalkway);
-    fill(*data->mesh, *baker.bake(obstacles, clearance));
+    fill(*data->mesh, *baker.bake(clearance));
     require(dtStatusSucceed(data->query->init(data->mesh.get(), kMaxSearchNodes)) &&
                 data->crowd->init(kMaxAgents, kMaxAgentRadius, data->mesh.get()),
             "its crowd");

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string currentDataFolder;
+bool waitsForDisk = true;
 
 [[noreturn]] void fail(std::string_view action, const std::string& path) {
     throw FileError(format("cannot {} {}: {}", action, path, std::strerror(errno)));
@@ -57,7 +58,7 @@ bool writeAndFlush(const std::string& path, std::string_view bytes) {
             return false;
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return fsync(file.number()) == 0;
+    return !waitsForDisk || fsync(file.number()) == 0;
 }
 
 } // namespace
@@ -131,6 +132,10 @@ void write(const std::string& path, std::string_view bytes) {
         errno = cause;
         fail("write", path);
     }
+}
+
+void setWaitsForDisk(bool value) {
+    waitsForDisk = value;
 }
 
 std::string moveAside(const std::string& path) {

@@ -33,6 +33,8 @@ bool exists(const std::string& path);
 std::string read(const std::string& path);
 // Whole or not at all: when it fails or is interrupted, the file keeps what it held.
 void write(const std::string& path, std::string_view bytes);
+// Whether `write` waits until the bytes are on the disk, as it does at first. That guards against a loss of power only.
+void setWaitsForDisk(bool value);
 // Renames a damaged file to a name that no file has, and returns the new path.
 std::string moveAside(const std::string& path);
 

@@ -17,6 +17,8 @@ namespace {
 // In canvas units.
 constexpr float kScreenEdge = 8;
 
+constexpr std::size_t kUsualNodeCount = 400;
+
 // The parent's placement, then the object's own position, scale and turn about its pivot.
 Placement placementOf(const LayoutNode& node, const Placement& parent) {
     const GameObject& object = *node.object;
@@ -77,6 +79,7 @@ Layout Layout::ofScreen() {
     std::erase_if(canvases, [](const Canvas* canvas) { return canvas->inWorld || canvas->object().destroyed(); });
     std::ranges::stable_sort(canvases, {}, &Canvas::order);
     Layout layout;
+    layout.nodes_.reserve(kUsualNodeCount);
     for (const Canvas* canvas : canvases)
         layout.add(*canvas, screenArea());
     return layout;

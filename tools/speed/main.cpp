@@ -1,0 +1,137 @@
+// Measures the game against its budgets; see docs/speed.md.
+
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Files.h"
+#include "speed/Launch.h"
+#include "speed/Takes.h"
+#include "support/CapturedLog.h"
+#include "support/TemporaryFolder.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace game {
+namespace {
+
+constexpr double kFrameBudgetMs = 16.7;
+constexpr double kP99BudgetMs = 33;
+constexpr double kLogicBudgetMs = 0.15;
+constexpr double kLaunchBudgetSeconds = 1;
+constexpr double kMemoryBudgetMegabytes = 250;
+constexpr int kDrawCallBudget = 150;
+constexpr int kTriangleBudget = 150'000;
+
+constexpr int kLaunches = 5;
+
+// Runs the measurements whose names hold one of the chosen words, or all when there are none.
+class Benchmark {
+public:
+    explicit Benchmark(std::vector<std::string> chosen) : chosen_(std::move(chosen)) {
+        beginFreePlay(player_);
+        driver_.quit();
+        std::filesystem::copy(played_.path(), saved_.path());
+    }
+
+    // False when a budget is exceeded.
+    bool run() {
+        if (isChosen("launch"))
+            timeLaunches();
+        if (isChosen("logic"))
+            timeLogic();
+        fmt::print("\n{:<18}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>10}\n", "ms a frame", "median ", "99% ", "worst ",
+                   "logic ", "all cpu ", "main ", "draws ", "triangles");
+        for (const Take& take : allTakes())
+            if (isChosen(take.name))
+                time(take);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print("\n{:<26}{} MB\n", "peak memory", figure(double(usage.ru_maxrss) / 1024, 0, kMemoryBudgetMegabytes));
+        return withinBudgets_;
+    }
+
+private:
+    bool isChosen(const std::string& name) const {
+        return chosen_.empty() || std::ranges::any_of(chosen_, [&](const auto& word) { return contains(name, word); });
+    }
+
+    // Marked when it is over the budget.
+    std::string figure(double value, int decimals, std::optional<double> budget = {}) {
+        const bool over = budget && value > *budget;
+        withinBudgets_ &= !over;
+        return format("{:8.{}f}{}", value, decimals, over ? '!' : ' ');
+    }
+
+    void restoreSave() {
+        driver_.kill();
+        std::filesystem::copy(saved_.path(), played_.path(), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    void timeLaunches() {
+        std::vector<double> cold, warm;
+        for (int launch = 0; launch < kLaunches; ++launch) {
+            const TemporaryFolder shaders;
+            for (std::vector<double>* times : {&cold, &warm}) {
+                restoreSave();
+                times->push_back(timeLaunch(played_.path(), shaders.path()));
+            }
+        }
+        std::ranges::sort(cold);
+        std::ranges::sort(warm);
+        fmt::print("{:<26}{} s\n", "launch, shaders not cached", figure(cold[kLaunches / 2], 2, kLaunchBudgetSeconds));
+        fmt::print("{:<26}{} s\n", "launch, shaders cached", figure(warm[kLaunches / 2], 2, kLaunchBudgetSeconds));
+    }
+
+    void timeLogic() {
+        restoreSave();
+        driver_.restart();
+        const std::int64_t firstFrame = Time::frameCount();
+        const auto start = std::chrono::steady_clock::now();
+        stroll(player_);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const double each = spent.count() / double(Time::frameCount() - firstFrame);
+        fmt::print("{:<26}{} ms a frame\n", "logic alone", figure(each, 3, kLogicBudgetMs));
+    }
+
+    void time(const Take& take) {
+        restoreSave();
+        driver_.restart();
+        take.prepare(player_);
+        // The first picture of a scene belongs to its loading.
+        driver_.frames(1);
+        const Driver::FrameTimes times = driver_.film([&] { take.play(player_); });
+        fmt::print("{:<18}{}{}{}{}{}{}{} {}\n", take.name, figure(times.medianMs, 1, kFrameBudgetMs),
+                   figure(times.p99Ms, 1, kP99BudgetMs), figure(times.worstMs, 1), figure(times.logicMs, 3),
+                   figure(times.processorMs, 1), figure(times.mainThreadMs, 1),
+                   figure(times.drawCalls, 0, kDrawCallBudget), figure(times.triangles, 0, kTriangleBudget));
+        std::fflush(stdout);
+        if (const char* folder = std::getenv("SPEED_PICTURES"))
+            driver_.shot(format("{}/{}.png", folder, take.name));
+    }
+
+    std::vector<std::string> chosen_;
+    CapturedLog silencedLog_;
+    TemporaryFolder saved_;
+    TemporaryFolder played_;
+    Driver driver_{{{.dataFolder = played_.path()}, 1, Language::english, std::nullopt, true}};
+    Player player_{driver_};
+    bool withinBudgets_ = true;
+};
+
+} // namespace
+} // namespace game
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (arguments.size() == 2 && arguments[0] == game::kLaunchOption)
+            game::launchAndWalk(arguments[1]);
+        return game::Benchmark(arguments).run() ? 0 : 1;
+    } catch (const std::exception& fault) {
+        platform::logError(fault.what());
+        return 2;
+    }
+}
