@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kInterval = 1;
 constexpr float kPeopleReach = 50;
-constexpr float kLightsReach = 25;
 
 void showWithin(float reach, Vec3 eye, GameObject& object) {
     const bool near = glm::distance(object.position(), eye) <= reach;

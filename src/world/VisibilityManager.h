@@ -8,6 +8,8 @@ namespace game {
 // Once a second, switches off the people and, at night, the street lights that are far from the main camera.
 class VisibilityManager final : public Component {
 public:
+    static constexpr float kLightsReach = 25;
+
     void onUpdate() override;
 
 private:

@@ -6,9 +6,11 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "scenes/district/StreetPlan.h"
 #include "support/PlayTest.h"
@@ -39,6 +41,40 @@ TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
         game.walk(id);
         EXPECT_EQ(avatar().current_buildObject.get(), place.get());
     }
+}
+
+// Counts the people on the screen in every frame, and those who came from nowhere.
+struct PeopleCounter final : Component {
+    void onLateUpdate() override {
+        ++frames;
+        for (const GameObject* person : sceneData().humans_folder->childView()) {
+            const Vec3 position = person->position();
+            const Vec3 before = std::exchange(positions.try_emplace(person, position).first->second, position);
+            const auto point = Camera::onScreen()->worldToScreen(position + kUp);
+            const bool onThisStreet = position.z < avatar().object().position().z + StreetPlan::kLotDepth;
+            if (person->activeSelf() && onThisStreet && point && screenArea().contains(*point)) {
+                ++sightings;
+                leaps += glm::distance(before, position) > 1;
+            }
+        }
+    }
+
+    std::map<const GameObject*, Vec3> positions;
+    double frames = 0;
+    double sightings = 0;
+    int leaps = 0;
+};
+
+TEST_F(DistrictTest, TheAvatarsStreetIsBusyAndNobodyAppearsInSight) {
+    const auto& counter = GameObject::create("Counter").add<PeopleCounter>();
+    for (const char* id : {"apartment_r_1", "supermarket_6", "university_1", "bar_2", "fastfood_1", "bowling_1",
+                           "boutique_1", "hospital_1", "house_2"}) {
+        playerData().energy = playerData().food = 50;
+        game.walk(building(id).idBuild);
+        game.wait(10);
+    }
+    EXPECT_GE(counter.sightings / counter.frames, 3);
+    EXPECT_EQ(counter.leaps, 0);
 }
 
 TEST_F(DistrictTest, EachPlaceOfTheTutorialIsAShortWalkFromTheOneBefore) {

@@ -23,6 +23,8 @@ public:
     // For a map, which no light changes: `target` is drawn again only once the view has moved by a pixel, or a mesh on
     // the camera's layers has come, gone or moved. The lens must be orthographic.
     bool drawsOnChangeOnly = false;
+    // Characters farther away than this are left out.
+    float characterDistance = kFarAway;
     // An object that must stay in sight: renderers that fade when in the way are cut away around it.
     Ref<GameObject> focus;
 

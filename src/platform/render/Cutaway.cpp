@@ -6,14 +6,14 @@
 namespace platform {
 namespace {
 
-// At the distance of the focus.
-constexpr float kRadius = 7;
+// The opening is a tube around the line of sight, so a roof close to the camera goes altogether.
+constexpr float kRadius = 5;
 constexpr float kSecondsToOpen = 0.3f;
 constexpr float kFocusHeight = 1.2f;
 // Whatever is no higher than this above the focus's origin is ground, and stays.
 constexpr float kGroundHeight = 0.3f;
-// Above the focus's origin, the points that must be seen.
-constexpr float kWatchedHeights[] = {0.9f, 1.6f};
+// From the focus's origin, the points that must be seen: hips, shoulders and head.
+constexpr Vec3 kWatchedPoints[] = {{0, 0.9f, 0}, {-0.22f, 1.3f, 0}, {0.22f, 1.3f, 0}, {0, 1.65f, 0}};
 
 } // namespace
 
@@ -25,31 +25,34 @@ void Cutaway::update(Vec3 eye, const GameObject* focus, const StaticBatches& bat
     }
     eye_ = eye;
     centre_ = focus->position() + kUp * kFocusHeight;
-    const bool hidden = std::ranges::any_of(
-        kWatchedHeights, [&](float height) { return batches.blocks(eye, focus->position() + kUp * height); });
+    const bool hidden =
+        std::ranges::any_of(kWatchedPoints, [&](Vec3 point) { return batches.blocks(eye, focus->position() + point); });
     openness_ = std::clamp(openness_ + (hidden ? step : -step), 0.0f, 1.0f);
 }
 
 bool Cutaway::reaches(const Bounds& bounds) const {
     if (openness_ == 0)
         return false;
-    // The opening is a cone from the eye, which a row of boxes covers.
-    constexpr int kBoxes = 8;
-    for (int i = 1; i <= kBoxes; ++i) {
+    // A row of boxes covers the tube.
+    constexpr int kBoxes = 6;
+    for (int i = 0; i < kBoxes; ++i) {
         const float along = float(i) / kBoxes;
         const Vec3 point = glm::mix(eye_, centre_, along);
-        const float reach = kRadius * along + glm::distance(eye_, centre_) / kBoxes / 2;
+        const float reach = kRadius;
         if (bounds.overlaps({point - reach, point + reach}))
             return true;
     }
     return false;
 }
 
-Viewport Cutaway::area(const Mat4& worldToClip, Viewport picture) const {
-    const Quat facing = lookRotation(centre_ - eye_);
+Viewport Cutaway::area(const Bounds& bounds, const Mat4& worldToClip, Viewport picture) const {
+    const Vec3 axis = glm::normalize(centre_ - eye_);
+    const Quat facing = lookRotation(axis);
+    const float nearest = glm::dot(bounds.center() - eye_, axis) - glm::dot(bounds.size() / 2.0f, glm::abs(axis));
+    const Vec3 mouth = eye_ + axis * nearest;
     Bounds box;
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-        const Vec4 clip = worldToClip * Vec4(centre_ + facing * Vec3(corner * kRadius, 0), 1);
+        const Vec4 clip = worldToClip * Vec4(mouth + facing * Vec3(corner * kRadius, 0), 1);
         if (clip.w <= 0)
             return picture;
         box.include(glm::clamp(Vec3(clip) / clip.w * 0.5f + 0.5f, 0.0f, 1.0f) * Vec3(picture.width, picture.height, 0));
@@ -63,26 +66,29 @@ void Cutaway::apply(const gl::Program& program) const {
     const float radius = kRadius * glm::smoothstep(0.0f, 1.0f, openness_);
     program.set("cutEye", eye_);
     program.set("cutFloor", centre_.y - kFocusHeight + kGroundHeight);
-    program.set("cutCone", Vec4(glm::normalize(sight), glm::length(sight) / radius));
+    program.set("cutTube", Vec4(glm::normalize(sight), 1 / radius));
     program.set("cutPlane", Vec4(level, -glm::dot(level, centre_)));
 }
 
 const char* const kCutawayShader = R"(
 uniform vec3 cutEye;
-// The cone's axis, and its length for each unit of radius.
-uniform vec4 cutCone;
+// The tube's axis, and one over its radius.
+uniform vec4 cutTube;
 // Upright through the focus: only what lies before it is cut.
 uniform vec4 cutPlane;
 uniform float cutFloor;
 
 float cutaway(vec3 position) {
     vec3 sight = position - cutEye;
-    float along = dot(sight, cutCone.xyz);
-    float fromAxis = length(sight - cutCone.xyz * along) / along * cutCone.w;
+    float fromAxis = length(sight - cutTube.xyz * dot(sight, cutTube.xyz)) * cutTube.w;
     float before = -dot(cutPlane, vec4(position, 1.0));
     // A little way off, hedges and cars hide nothing either.
     bool low = position.y < cutFloor + min(before * 0.7, 1.5);
     return low ? 1.0 : max(fromAxis, 1.0 - 2.0 * before);
+}
+
+float remnant(vec3 position, float kept) {
+    return clamp(kept, 0.1, 0.28) * clamp(cutFloor + 4.6 - position.y, 0.0, 1.0);
 }
 )";
 

@@ -11,8 +11,8 @@ public:
 
     // Whether the opening may pass through that box.
     bool reaches(const Bounds& bounds) const;
-    // The pixels of `picture` that the opening may touch.
-    Viewport area(const Mat4& worldToClip, Viewport picture) const;
+    // The pixels of `picture` where the opening may touch that box.
+    Viewport area(const Bounds& bounds, const Mat4& worldToClip, Viewport picture) const;
     // Gives the program in use the uniforms of `kCutawayShader`.
     void apply(const gl::Program& program) const;
 
@@ -24,7 +24,9 @@ private:
     double time_ = 0;
 };
 
-// Declares `float cutaway(vec3 position)`: 0 in the middle of the opening, rising to 1 at its rim and beyond.
+// Declares `float cutaway(vec3 position)`: 0 in the middle of the opening, rising to 1 at its rim and beyond. And
+// `float remnant(vec3 position, float kept)`: the opacity left inside it, by which trees, lamps and ground floors stay
+// faintly seen.
 extern const char* const kCutawayShader;
 
 } // namespace platform

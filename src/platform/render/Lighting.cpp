@@ -28,7 +28,7 @@ void addSun(Lighting& lighting) {
     lighting.sunCastsShadows = sun->castShadows && environment().shadowQuality != ShadowQuality::none;
 }
 
-void addLamps(Lighting& lighting, Vec3 centre) {
+void addLamps(Lighting& lighting, Vec3 eye, Vec3 centre) {
     std::vector<std::pair<float, const Light*>> lamps;
     for (const Light* light : Light::all()) {
         const float distance = glm::distance(light->object().position(), centre);
@@ -45,7 +45,7 @@ void addLamps(Lighting& lighting, Vec3 centre) {
         const auto [distance, lamp] = lamps[i];
         const float share = crowded ? std::min((lamps[Lighting::kMaxLamps].first - distance) / kLampHandover, 1.0f) : 1;
         lighting.lampPlaces[i] = Vec4(lamp->object().position(), 1 / (lamp->range * lamp->range));
-        lighting.lampColors[i] = Vec4(rgb(lamp->color) * lamp->intensity * share, 0);
+        lighting.lampColors[i] = Vec4(rgb(lamp->color) * lamp->intensity * share * lamp->shareSeenFrom(eye), 0);
     }
 }
 
@@ -55,7 +55,7 @@ Lighting Lighting::ofWorld(const View& view, Vec3 centre) {
     const Environment& air = environment();
     Lighting lighting{rgb(air.ambientSky), rgb(air.ambientEquator), rgb(air.ambientGround)};
     addSun(lighting);
-    addLamps(lighting, centre);
+    addLamps(lighting, view.position, centre);
 
     // The sky is more saturated than the light that it sheds, and the sun warms its rim.
     lighting.zenith = glm::min(lighting.sky * lighting.sky * Vec3(1.1f, 1.6f, 1.65f), 1.0f);

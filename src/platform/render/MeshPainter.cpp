@@ -129,10 +129,10 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
 }
 
 void MeshPainter::drawCutRim(const Scene& scene, std::span<const DrawItem> items) {
-    const Viewport area = scene.cutaway->area(scene.worldToClip, scene.picture);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
     for (const DrawItem& item : items) {
+        const Viewport area = scene.cutaway->area(item.bounds, scene.worldToClip, scene.picture);
+        glScissor(area.x, area.y, area.width, area.height);
         prepare(scene, item, kCutRim);
         item.drawSolid(scene.eye);
     }

@@ -108,9 +108,9 @@ void main() {
 #endif
 #ifdef CUT_RIM
     float kept = cutaway(worldPosition);
-    if (kept < 0.8 || kept >= 1.0)
+    alpha *= mix(remnant(worldPosition, kept), 1.0, smoothstep(0.85, 1.0, kept));
+    if (kept >= 1.0 || alpha < 0.01)
         discard;
-    alpha *= smoothstep(0.8, 1.0, kept);
 #endif
 #ifdef SHADOWS
     vec2 offCentre = abs(shadowPoint.xy - 0.5);

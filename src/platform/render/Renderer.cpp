@@ -149,6 +149,9 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     std::vector<DrawItem> items = drawables.moving(camera.layers, [&](const Bounds& box) {
         return frustum.touches(light.sunCastsShadows ? withShadow(box, light.sunDirection) : box);
     });
+    std::erase_if(items, [&](const DrawItem& item) {
+        return item.skeleton && glm::distance(item.bounds.center(), view.position) > camera.characterDistance;
+    });
     if (light.sunCastsShadows && !camera.target) {
         if (!shadows)
             shadows.emplace();

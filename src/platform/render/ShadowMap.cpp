@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSide = 2048;
 // Shadows reach this many times as far as the ground in the middle of the picture, within limits.
-constexpr float kReachFactor = 2.1f;
+constexpr float kReachFactor = 1.85f;
 constexpr float kShortestReach = 16;
 constexpr float kLongestReach = 60;
 // The room left for the view to move in, as a share of what it needs.

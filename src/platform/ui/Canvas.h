@@ -16,7 +16,7 @@ public:
 
     // A sign in the world: the canvas is a point at its object's world position as the main camera sees it, and its
     // children are placed about that point. It keeps its size on the screen, lies under all other canvases, takes no
-    // touches, and fades out towards `visibleDistance` from the camera.
+    // touches, and fades out towards `visibleDistance` from the camera, and as it nears a picture of those canvases.
     bool inWorld = false;
     float visibleDistance = 45;
 

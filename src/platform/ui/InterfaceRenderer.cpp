@@ -22,6 +22,7 @@ namespace {
 
 // In canvas units.
 constexpr float kSignReach = 200;
+constexpr float kSignRoom = 20;
 constexpr float kShadowReach = 24;
 constexpr float kThumbThickness = 4;
 constexpr float kLeastThumbLength = 32;
@@ -37,8 +38,27 @@ Rect areaOf(const LayoutNode& node) {
     return Rect::between({0, 0}, node.size);
 }
 
+// In pixels: the gap between a sign at `point` and the nearest picture on the screen, negative when they overlap.
+float roomAround(const Canvas& sign, Rect point, const Layout& screen) {
+    Layout trial;
+    trial.add(sign, point);
+    Rect area = point;
+    for (const int index : trial.drawingOrder())
+        area = Rect::between(glm::min(area.min(), trial[index].bounds.min()),
+                             glm::max(area.max(), trial[index].bounds.max()));
+    float room = std::numeric_limits<float>::max();
+    for (const int index : screen.drawingOrder()) {
+        const LayoutNode& node = screen[index];
+        if (!node.image || !node.image->sprite || node.opacity == 0 || !node.bounds.overlaps(node.clip))
+            continue;
+        const Vec2 gap = glm::max(node.bounds.min() - area.max(), area.min() - node.bounds.max());
+        room = std::min(room, std::max(gap.x, gap.y));
+    }
+    return room;
+}
+
 // The signs that the camera sees, the farthest first.
-Layout layOutSigns() {
+Layout layOutSigns(const Layout& screen) {
     Layout layout;
     const Camera* camera = Camera::onScreen();
     if (!camera)
@@ -52,9 +72,13 @@ Layout layOutSigns() {
     std::ranges::stable_sort(signs, std::greater(), &decltype(signs)::value_type::first);
     for (const auto& [distance, canvas] : signs) {
         const std::optional<Vec2> point = camera->worldToScreen(canvas->object().position());
-        if (point && screenArea().grown(kSignReach * canvas->pixelsPerUnit()).contains(*point))
-            layout.add(*canvas, {point->x, point->y, 0, 0},
-                       1 - glm::smoothstep(kSignFadeStart, 1.0f, distance / canvas->visibleDistance));
+        if (!point || !screenArea().grown(kSignReach * canvas->pixelsPerUnit()).contains(*point))
+            continue;
+        const Rect place{point->x, point->y, 0, 0};
+        const float clear =
+            glm::smoothstep(0.0f, kSignRoom * canvas->pixelsPerUnit(), roomAround(*canvas, place, screen));
+        const float near = 1 - glm::smoothstep(kSignFadeStart, 1.0f, distance / canvas->visibleDistance);
+        layout.add(*canvas, place, clear * near);
     }
     return layout;
 }
@@ -98,10 +122,11 @@ void paintCaret(Painter& painter, const LayoutNode& label, const InputField& fie
 } // namespace
 
 void InterfaceRenderer::draw() {
-    const std::array layouts{layOutSigns(), Layout::ofScreen()};
+    const Layout screen = Layout::ofScreen();
+    const Layout signs = layOutSigns(screen);
     const auto paintAll = [&] {
-        for (const Layout& layout : layouts)
-            paint(layout);
+        paint(signs);
+        paint(screen);
     };
     paintAll();
     if (atlas_.overflowed()) {

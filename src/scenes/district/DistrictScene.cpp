@@ -7,13 +7,13 @@
 namespace game {
 namespace {
 
-void addManager(Site& site, const std::vector<Lot>& lots) {
+void addManager(Site& site) {
     GameObject& ground = GameObject::create("Terrain");
     GameObject::create("Humans");
     // Last in the scene, so that the buildings have started when it creates the avatar.
     auto& manager = GameObject::create("LocationManager").add<LocationManager>();
     manager.terrain_ = ground.add<Terrain>();
-    addRailway(site, lots, manager);
+    addRailway(site, manager);
     site.buildNavMesh(ground.add<NavMesh>());
 }
 
@@ -26,7 +26,7 @@ Scenes::Steps districtSteps() {
         [lots] { *lots = loadDistrictTable(); }, [site] { addStreets(*site); },
         [site, lots] { addLots(*site, *lots); }, [site, lots] { addStreetFurniture(*site, *lots); },
         [site] { addSurroundings(*site); },      addWalkPoints,
-        [lots] { addTownPlan(*lots); },          [site, lots] { addManager(*site, *lots); },
+        [lots] { addTownPlan(*lots); },          [site] { addManager(*site); },
     };
 }
 

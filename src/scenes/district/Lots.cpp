@@ -19,9 +19,9 @@ constexpr float kDisplayDepth = 0.7f;
 constexpr Vec3 kDoorPoint{0, 0, -1.7f};
 // It leaves a lane free for those who only pass by.
 constexpr Vec3 kZoneSize{2.6f, 3, 1.5f};
-// From the middle of the front: below the bars at the top of the screen, and beside the building's emblem.
-constexpr Vec3 kPlatePoint{3.4f, 6.5f, -0.3f};
-constexpr float kPlateDistance = 29;
+// The plate hangs from here: under the building's own sign, and above the head of whoever stands at the door.
+constexpr Vec3 kPlatePoint{0, 3.15f, -0.2f};
+constexpr float kPlateDistance = 27;
 constexpr TextStyle kPlateStyle{.size = 22.5f, .weight = FontWeight::bold, .horizontal = Align::center};
 
 // The most that a model on the lot may take up, in its own space.
@@ -47,7 +47,7 @@ void addPlate(GameObject& building, Vec3 position) {
     sign.object().setPosition(position);
     sign.get<Canvas>().visibleDistance = kPlateDistance;
     const Widget backing = sign.addColumn("Canvas").at(Anchor::top).sprite(Theme::glass());
-    backing.padding({Theme::kGap, Theme::kSmallGap}).addText("TextBuild", kPlateStyle);
+    backing.padding({Theme::kGap, Theme::kSmallGap / 2}).addText("TextBuild", kPlateStyle);
 }
 
 void addEntrance(GameObject& building, const GameObject& model, const BuildSettings& settings) {
@@ -60,7 +60,7 @@ void addEntrance(GameObject& building, const GameObject& model, const BuildSetti
     zone.size = kZoneSize;
     zone.center = doorPoint - building.position() + kUp * (kZoneSize.y / 2);
     Effects::addOpenIndicator(building).setPosition(doorPoint);
-    addPlate(building, building.position() + kPlatePoint);
+    addPlate(building, door->position() + kPlatePoint);
     building.add<BuildObject>(settings);
 }
 

@@ -9,7 +9,7 @@ class LocationManager;
 
 // "Roads": roads, pavements, kerbs and crossings.
 void addStreets(Site& site);
-// "RoadForHumans": the points that the crowd walks between.
+// "RoadForHumans": the points that the crowd walks between, and the usher who keeps the avatar's street busy.
 void addWalkPoints();
 // "LocationBuildings", the scenery lots and the back yards.
 void addLots(Site& site, const std::vector<Lot>& lots);
@@ -20,6 +20,6 @@ void addSurroundings(Site& site);
 // What the map cameras see.
 void addTownPlan(const std::vector<Lot>& lots);
 // The track, the platform, the train and its ride.
-void addRailway(Site& site, const std::vector<Lot>& lots, LocationManager& manager);
+void addRailway(Site& site, LocationManager& manager);
 
 } // namespace game

@@ -17,6 +17,7 @@ constexpr int kPiecesWest = 11;
 constexpr int kPiecesEast = 11;
 constexpr Vec3 kStart{kStationX, 0, kTown.min.y + 4.5f};
 constexpr float kRideFarPlane = 520;
+constexpr float kRideCharacterDistance = 50;
 
 // Where the camera is and what it looks at, from the middle of the train, at even steps of the ride. It starts ahead
 // of the train, low over the water, lets it pass, rises to show the town, and comes down where the game begins.
@@ -48,6 +49,9 @@ public:
             return;
         left_ = left;
         coaches->setLocalPosition({0, 0, (std::pow(left, kBraking) - left) * length});
+        // Once it stands, it is scenery like any other.
+        MeshRenderer& body = *coaches->get<MeshRenderer>();
+        body.isStatic = body.fadesWhenInTheWay = left < kArrived;
         const Shot shot = shotAt(1 - left);
         camera->setPosition(coaches->position() + shot.eye);
         camera->lookAt(coaches->position() + shot.target);
@@ -55,6 +59,7 @@ public:
 
 private:
     static constexpr float kBraking = 1.5f;
+    static constexpr float kArrived = 1e-5f;
 
     // A Bezier curve with the shots as its control points.
     static Shot shotAt(float progress) {
@@ -83,16 +88,16 @@ void addLine(Site& site, GameObject& root) {
     lightAtNight(site.place(root, "city_platform", {kStationX, 0, kTown.min.y}));
 }
 
-void addStandIns(GameObject& parent, const std::vector<Lot>& lots) {
-    int seed = 0;
-    for (const Lot& lot : lots) {
-        if (lot.street < kFirstFarStreet)
-            continue;
-        GameObject& standIn = Models::create("city_standIn", &parent, {{"w", double{lot.width}}, {"seed", ++seed}});
-        standIn.setPosition({lot.x, 0, frontZ(lot.street)});
-        standIn.setLocalEuler({0, kFacingSouth, 0});
-        standIn.get<MeshRenderer>()->isStatic = true;
-    }
+void addStandIns(GameObject& parent) {
+    const ModelArguments plan{{"streets", kStreets},
+                              {"blocks", kBlocks},
+                              {"pitch", double{kStreetPitch}},
+                              {"spacing", double{kAvenuePitch}},
+                              {"w", double{kBlockWidth}}};
+    GameObject& town = Models::create("city_farTown", &parent, plan);
+    town.setPosition({0, 0, frontZ(0)});
+    town.setLocalEuler({0, kFacingSouth, 0});
+    town.get<MeshRenderer>()->castShadows = false;
 }
 
 void addTrain(GameObject& root, LocationManager& manager) {
@@ -108,6 +113,7 @@ void addTrain(GameObject& root, LocationManager& manager) {
     manager.camera_train = root.addChild("camera_train");
     Camera& camera = manager.camera_train->addChild("Camera").add<Camera>();
     camera.layers &= ~kFarTownLayer;
+    camera.characterDistance = kRideCharacterDistance;
     Lens& lens = camera.lens;
     lens.fieldOfView = CityView::kFieldOfView;
     lens.nearPlane = CityView::kNearClip;
@@ -120,11 +126,11 @@ void addTrain(GameObject& root, LocationManager& manager) {
 
 } // namespace
 
-void addRailway(Site& site, const std::vector<Lot>& lots, LocationManager& manager) {
+void addRailway(Site& site, LocationManager& manager) {
     GameObject& root = GameObject::create("Railway");
     addLine(site, root);
     addTrain(root, manager);
-    addStandIns(*manager.camera_train, lots);
+    addStandIns(*manager.camera_train);
     manager.point_Start = root.addChild("point_Start");
     manager.point_Start->setPosition(kStart);
 }

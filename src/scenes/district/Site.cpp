@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/VisibilityManager.h"
 
 #include <algorithm>
 
@@ -13,9 +14,10 @@ constexpr char kNightTag[] = "WindowLight";
 constexpr float kWallHeight = 4;
 // A little more than the radius of the avatar's capsule.
 constexpr float kClearance = 0.5f;
-constexpr float kFarTownSouth = StreetPlan::streetZ(kFirstFarStreet) - StreetPlan::kFrontPavement;
-constexpr Color kLampColor = Color::hex(0xFFC885);
-constexpr float kLampIntensity = 0.8f;
+// Between the first street's buildings and their yards.
+constexpr float kFarTownSouth = StreetPlan::frontZ(0) + 11;
+constexpr Color kLampColor = Color::hex(0xFFC062);
+constexpr float kLampIntensity = 1.15f;
 
 // A marker is a unit cube, which its node's scale stretches.
 Bounds boundsOf(const GameObject& marker) {
@@ -65,7 +67,7 @@ void Site::lay(GameObject& parent, std::string_view model, Area area, float faci
     MeshRenderer& renderer = *ground.get<MeshRenderer>();
     renderer.castShadows = false;
     renderer.fadesWhenInTheWay = false;
-    renderer.layer = kDefaultLayer;
+    renderer.layer = area.min.y > kFarTownSouth ? kFarTownLayer : kDefaultLayer;
 }
 
 void Site::addWalkway(Area area) {
@@ -103,6 +105,7 @@ void Site::interpret(GameObject& node) {
         lamp.color = kLampColor;
         lamp.intensity = kLampIntensity;
         lamp.range = 0;
+        lamp.visibleDistance = VisibilityManager::kLightsReach;
     }
     for (GameObject* child : node.childView())
         interpret(*child);

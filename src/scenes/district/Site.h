@@ -14,9 +14,8 @@ inline constexpr float kFacingEast = 90;
 inline constexpr float kFacingSouth = 180;
 inline constexpr float kFacingWest = 270;
 
-// The intro sees the whole town at once. It leaves out what stands from this street on, which is on a layer of its
+// The intro sees the whole town at once. It leaves out what lies behind the first street, which is on a layer of its
 // own, and shows stand-ins there.
-inline constexpr int kFirstFarStreet = 1;
 inline constexpr Layers kFarTownLayer = 4;
 
 // The district while it is being built. It puts models in place, brings their marker nodes to life (see

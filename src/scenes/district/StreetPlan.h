@@ -48,6 +48,11 @@ constexpr float blockWest(int block) {
     return avenueX(block) + kHalfRoad + kPavement;
 }
 
+// Where the crowd walks along a street: between the trees and the shop displays.
+constexpr float walkLineZ(int street) {
+    return frontZ(street) - 4;
+}
+
 // A block with the pavements around it.
 constexpr Area islandOf(int street, int block) {
     return {{avenueX(block) + kHalfRoad, streetZ(street) + kHalfRoad},

@@ -1,4 +1,5 @@
 #include "scenes/district/Pieces.h"
+#include "scenes/district/Usher.h"
 
 namespace game {
 namespace {
@@ -17,8 +18,6 @@ constexpr int kWalkPoints[kStreets][kBlocks] = {
     {0,  1, 0},
 };
 // clang-format on
-// People stand up to 1.4 m north-east of a point; this keeps them between the trees and the shop displays.
-constexpr float kWalkLineFromFront = 4;
 
 // Paves the town, and tells the site where people may walk.
 class Paver {
@@ -113,13 +112,14 @@ void addStreets(Site& site) {
 
 void addWalkPoints() {
     GameObject& points = GameObject::create("RoadForHumans");
+    points.add<Usher>();
     for (int street = 0; street < kStreets; ++street)
         for (int block = 0; block < kBlocks; ++block) {
             const int count = kWalkPoints[street][block];
             for (int index = 0; index < count; ++index) {
                 const float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
                 points.addChild("WalkPoint")
-                    .setPosition({blockWest(block) + share * kBlockWidth, 0, frontZ(street) - kWalkLineFromFront});
+                    .setPosition({blockWest(block) + share * kBlockWidth, 0, walkLineZ(street)});
             }
         }
 }

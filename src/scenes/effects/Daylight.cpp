@@ -16,17 +16,18 @@ struct Hour {
 // At night the sun stands in for the moon.
 // clang-format off
 constexpr Hour kHours[] = {
-    { 0.0f, 0x1A2638, 0x3C4C80, 0x3C4874},
-    { 4.5f, 0x1A2638, 0x3C4C80, 0x3C4874},
-    { 6.0f, 0x5E4434, 0x68709E, 0x7A7290},
-    { 7.0f, 0xA38A58, 0x98A4C6, 0xA6A6B5},
-    { 9.0f, 0x8C7C55, 0x97A4C6, 0xA5A6B5},
-    {12.0f, 0x7A6F50, 0x96A4C6, 0xA9ABB8},
-    {16.0f, 0x857247, 0x929EC0, 0xA3A1AC},
-    {17.5f, 0xA87C34, 0x848BB0, 0x918B9E},
-    {18.5f, 0xB0681F, 0x6F759F, 0x7D7390},
-    {19.2f, 0x4A2F26, 0x565B90, 0x63597F},
-    {20.0f, 0x1A2638, 0x3C4C80, 0x3C4874},
+    { 0.0f, 0x1E2E46, 0x3E5492, 0x425488},
+    { 4.5f, 0x1E2E46, 0x3E5492, 0x425488},
+    { 6.0f, 0x6A5030, 0x6274A6, 0x747A9C},
+    { 7.0f, 0xA88E58, 0x92A2C8, 0xA0A4B8},
+    { 9.0f, 0x948256, 0x94A3C8, 0xA2A5B6},
+    {12.0f, 0x867852, 0x96A4C6, 0xA6A9B8},
+    {16.0f, 0x907A48, 0x909EC2, 0x9FA0B0},
+    {17.5f, 0xC48636, 0x7C88B4, 0x888AAC},
+    {18.6f, 0xFF9A10, 0x5A6EA4, 0x66709E},
+    {19.0f, 0xA8601A, 0x54659E, 0x5C6496},
+    {19.4f, 0x483838, 0x4A5E9C, 0x525C92},
+    {20.0f, 0x1E2E46, 0x3E5492, 0x425488},
 };
 // clang-format on
 
@@ -34,7 +35,7 @@ constexpr float kHoursPerDay = 24;
 constexpr float kMorning = 9 / kHoursPerDay;
 constexpr Vec3 kMorningAngles{45, 83, 0};
 // From the camera's left, so that the fronts of the buildings are in the sun and no shadow hides behind its owner.
-constexpr Vec3 kLean{1.35f, -1.3f, 1.4f};
+constexpr Vec3 kLean{1.5f, -1.15f, 1.3f};
 
 Gradient overTheDay(std::uint32_t Hour::*column) {
     Gradient gradient;

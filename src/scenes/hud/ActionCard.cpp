@@ -6,11 +6,14 @@
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/ShownWhile.h"
 
+#include <algorithm>
+
 namespace game::HudParts {
 namespace {
 
 constexpr float kInset = 8;
 constexpr float kBadgeRowHeight = 36;
+constexpr float kNeedsWidth = 48;
 constexpr float kEmblemSize = 76;
 constexpr float kWideCard = 264;
 constexpr float kBackRowShare = 0.65f;
@@ -58,6 +61,14 @@ void styleBackRow(Widget card, bool hasModel) {
     card.child("NameAction").hidden();
 }
 
+// Moves the picture out from under the needs' badges, if any is shown.
+void clearOfBadges(Widget card) {
+    if (std::ranges::none_of(card.child("Needs").object().childView(), &GameObject::activeSelf))
+        return;
+    for (const char* name : {"Glow", "PointItem"})
+        card.child(name).fill({0, 0, kNeedsWidth, 0});
+}
+
 void styleAnswer(Widget card) {
     card.width(kWideCard).padding(Theme::kGap).child("LayerItem").hidden();
     card.child("NameAction").lines(0).grow();
@@ -68,8 +79,6 @@ void styleAnswer(Widget card) {
 void declareActionCard(Widget card) {
     card.column(0).padding({kInset, kInset, kInset, kInset + kBadgeRowHeight});
     card.addModelWell().addIcon({}, Theme::kWhite, kEmblemSize).named("Emblem").hidden();
-    // A little smaller than its well, so that the badges hide less of it.
-    card.get<ModelView>().fill = 0.8f;
     card.addText("NameAction", Theme::kName).centered().lines(3);
     card.addText("Layer_extraText", Theme::kSmall).color(Theme::kMuted).centered().lines(3);
 
@@ -97,6 +106,7 @@ void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& act
         return;
     }
 
+    clearOfBadges(card);
     const bool hasModel = card.child("PointItem").object().childCount() > 0;
     if (!hasModel) {
         const Emblem emblem = emblemOf(*action);

@@ -4,6 +4,7 @@
 #include "core/LoadManager.h"
 #include "core/SceneControl.h"
 #include "core/SoundManager.h"
+#include "data/DefaultsData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
@@ -25,6 +26,10 @@ Handler HudParts::withClick(Handler handler) {
 bool HudParts::windowIsOpen() {
     const GameUI& hud = gameUI();
     return hud.tr_mobilePanel || hud.panel_Store->activeSelf() || hud.panel_Courses->activeSelf();
+}
+
+bool HudParts::introIsOver() {
+    return !DefaultsData::introMode;
 }
 
 bool HudParts::inConversation() {

@@ -25,6 +25,7 @@ Handler withClick(Handler handler);
 // A phone application, or the screen of a shop or the university, covers most of the view.
 bool windowIsOpen();
 bool inConversation();
+bool introIsOver();
 
 void addTopRow(Widget parent, GameUI& hud);
 void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub);

@@ -81,7 +81,10 @@ void addGoals(Widget parent, GameUI& hud) {
 } // namespace
 
 void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub) {
-    Widget column = parent.addColumn("panel_LeftGroup", Theme::kSmallGap).at(Anchor::topLeft).fillHeight();
+    Widget column = showWhile(parent.addLayer("LeftSide"), introIsOver)
+                        .addColumn("panel_LeftGroup", Theme::kSmallGap)
+                        .at(Anchor::topLeft)
+                        .fillHeight();
     column.align(Align::start, Align::start);
     hud.panel_LeftGroup = column;
     addButtons(column, hud, hub);

@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/kit/ShownWhile.h"
 
 namespace game::HudParts {
 namespace {
@@ -39,7 +40,7 @@ constexpr Status kStatuses[] = {
 void addNeeds(Widget parent, GameUI& hud) {
     Widget player = parent.addRow("Panel_Player", Theme::kSmallGap);
     hud.Panel_Player = player;
-    Widget needs = addStrip(player, "Needs", Theme::kGap, Theme::kPadding);
+    Widget needs = showWhile(addStrip(player, "Needs", Theme::kGap, Theme::kPadding), introIsOver);
     hud.slider_energy = addNeed(needs, "slider_energy", "flash", Theme::kEnergy);
     hud.slider_mood = addNeed(needs, "slider_mood", "emoticon", Theme::kMood);
     hud.slider_food = addNeed(needs, "slider_food", "silverware-fork", Theme::kFood);

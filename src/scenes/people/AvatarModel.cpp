@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr Color kBrows = Color::hex(0x54382A);
+constexpr Color kUsualHair = Color::hex(0x54382A);
 
 constexpr std::pair<const char*, Accessory> kAccessoryGroups[] = {
     {"Glasses", Accessory::glasses},       {"Watches", Accessory::watch},     {"Headphones", Accessory::headphones},
@@ -52,6 +52,10 @@ private:
         return part;
     }
 
+    static void addDyed(GameObject& group, std::string name, const std::function<MeshPtr(Color)>& dye) {
+        addHidden(group, std::move(name), dye(kUsualHair)).add<HairFitter>().dye = dye;
+    }
+
     template <class Pattern>
     void addGarments(GameObject& group, const std::vector<Line<Pattern>>& lines) {
         forEachGarment(lines, [&](const Pattern& pattern, Dye dye, std::size_t line, std::size_t colour) {
@@ -74,40 +78,35 @@ private:
     void addHeads() {
         GameObject& heads = root_.addChild("Head");
         for (int head = 0; head < Figure::kHeadCount; ++head)
-            addHidden(heads, format("{}_Head_{}", prefix_, head + 1), Figure::headMesh(body_, head, kBrows));
+            addDyed(heads, format("{}_Head_{}", prefix_, head + 1),
+                    [&body = body_, head](Color hair) { return Figure::headMesh(body, head, hair); });
     }
 
     void addHair() {
         GameObject& hairRoot = root_.addChild("Hairstyles");
         GameObject& group = body_.female ? hairRoot : hairRoot.addChild("Hairstyles");
-        std::vector<Color> colors;
         int number = 0;
         for (const HairLine& line : hairLines(body_.female)) {
             ++number;
             char letter = 'A';
             for (const std::uint32_t color : line.colors) {
-                HairFitter::Hairdo hairdo{.number = colors.size()};
-                colors.push_back(Color::hex(color));
+                HairFitter::Hairdo hairdo{.color = Color::hex(color)};
                 for (const Pressure pressure : {Pressure::none, Pressure::headband, Pressure::hat})
                     hairdo.meshes[static_cast<int>(pressure)] =
-                        Figure::hairMesh(body_, line.style, colors.back(), pressure);
+                        Figure::hairMesh(body_, line.style, hairdo.color, pressure);
                 GameObject& part =
                     addHidden(group, format("{}_Hairstyle_{:02}{}", prefix_, number, letter++), hairdo.meshes[0]);
                 part.add<HairFitter>().hairdo = std::make_shared<const HairFitter::Hairdo>(std::move(hairdo));
             }
         }
         if (!body_.female)
-            addBeards(hairRoot.addChild("Beards"), colors);
+            addBeards(hairRoot.addChild("Beards"));
     }
 
-    void addBeards(GameObject& group, const std::vector<Color>& hairColors) {
-        for (const Beard beard : Figure::kBeards) {
-            auto meshes = std::make_shared<std::vector<MeshPtr>>();
-            for (const Color color : hairColors)
-                meshes->push_back(Figure::beardMesh(body_, beard, color));
-            const std::string name = format("{}_Beard_{:02}", prefix_, group.childCount() + 1);
-            addHidden(group, name, meshes->front()).add<HairFitter>().beards = meshes;
-        }
+    void addBeards(GameObject& group) {
+        for (const Beard beard : Figure::kBeards)
+            addDyed(group, format("{}_Beard_{:02}", prefix_, group.childCount() + 1),
+                    [&body = body_, beard](Color hair) { return Figure::beardMesh(body, beard, hair); });
     }
 
     void addAccessories() {

@@ -214,9 +214,12 @@ Binding Body::onSkirt() const {
             return waist(place);
         const Vec3 swell = trunkSwell(place) * std::lerp(1.0f, 0.7f, ramp(place.y, 0.8f, kKnee));
         const float left = ramp(place.x, 0.06f, -0.06f);
-        if (place.y > kKnee - 0.1f)
+        if (place.y > kKnee - 0.1f || (left > 0.1f && left < 0.9f))
             return between(Bone::thighRight, Bone::thighLeft, left, swell);
-        return between(Bone::shinRight, Bone::shinLeft, left, swell);
+        // Below the knee the cloth hangs on from the thigh, and a shin only nudges it.
+        constexpr float kNudge = 0.5f;
+        return left > 0.5f ? between(Bone::thighLeft, Bone::shinLeft, kNudge, swell)
+                           : between(Bone::thighRight, Bone::shinRight, kNudge, swell);
     };
 }
 

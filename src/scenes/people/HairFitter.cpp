@@ -16,18 +16,18 @@ void HairFitter::refit() const {
     std::erase_if(worn, [](const HairFitter* part) { return !part->object().activeSelf(); });
 
     Pressure strongest = Pressure::none;
-    std::size_t hairstyle = 0;
+    std::optional<Color> hair;
     for (const HairFitter* part : worn) {
         strongest = std::max(strongest, part->pressure);
         if (part->hairdo)
-            hairstyle = part->hairdo->number;
+            hair = part->hairdo->color;
     }
-    for (const HairFitter* part : worn) {
+    for (HairFitter* part : worn) {
         MeshPtr& mesh = part->object().get<SkinnedMeshRenderer>()->mesh;
         if (part->hairdo)
             mesh = part->hairdo->meshes[static_cast<int>(strongest)];
-        else if (part->beards)
-            mesh = (*part->beards)[hairstyle];
+        else if (part->dye && hair && std::exchange(part->dyed_, hair) != hair)
+            mesh = part->dye(*hair);
     }
 }
 

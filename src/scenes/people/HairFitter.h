@@ -4,23 +4,25 @@
 #include "scenes/people/Hair.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace game {
 
-// Sits on each of the avatar's hairstyles, beards, hats and headphones. Whenever one of them is put on or taken off,
-// the hair is pressed under whatever is worn over it, and the beard takes the colour of the hair.
+// Sits on each of the avatar's hairstyles, heads, beards, hats and headphones. Whenever one of them is put on or taken
+// off, the hair is pressed under whatever is worn over it, and brows and beard take the colour of the hair.
 class HairFitter final : public Component {
 public:
-    // A hairstyle's meshes, by `Pressure`, and its number among the avatar's hairstyles.
+    // A hairstyle's meshes, by `Pressure`, and its colour.
     struct Hairdo {
         std::array<MeshPtr, 3> meshes;
-        std::size_t number = 0;
+        Color color;
     };
 
     // One of these is set.
     std::shared_ptr<const Hairdo> hairdo;
-    // By the number of the hairstyle.
-    std::shared_ptr<const std::vector<MeshPtr>> beards;
+    // Makes a head or a beard to go with hair of that colour.
+    std::function<MeshPtr(Color)> dye;
     Pressure pressure = Pressure::none;
 
     void onEnable() override { refit(); }
@@ -28,6 +30,8 @@ public:
 
 private:
     void refit() const;
+
+    std::optional<Color> dyed_;
 };
 
 } // namespace game
