@@ -31,6 +31,7 @@ void GameUI::firstFillUI() {
     putApplicationAway();
     dropMenu();
     closePlace();
+    stopCountdown();
     panel_dialog->clear();
     // clang-format off
     for (const Object& hidden : {

@@ -115,6 +115,8 @@ public:
 
     // The conversation screen (GameUI_conversation.cpp).
     void action_openPanelCharactersDialog(Human& choosedHuman);
+    // Lists the options of the step that has just begun.
+    void offerAnswers();
     void start_dialog_timer();
     void finishDialogUI(const ClosingMessage& values_extra, bool updateActions_);
 
@@ -183,7 +185,13 @@ private:
     void showAnswer(const ActionMyPlayer& option);
     void timer_dialog();
     void start_animation_human();
+    void startCountdown();
+    void stopCountdown();
+    void closeConversation();
     Routine startDialogExtra(ClosingMessage message);
+
+    // An answer is given, and the options stay hidden until the reply has been read.
+    bool awaitsReply_ = false;
 };
 
 } // namespace game

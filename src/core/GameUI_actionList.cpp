@@ -103,7 +103,7 @@ std::shared_ptr<Build> GameUI::kitchenFor(const ActionMyPlayer& action) {
 
 bool GameUI::listsActions() const {
     if (hub().type_place == TypePlace::dialog)
-        return true;
+        return !awaitsReply_;
     if (!playerData().currentBuild || !panel_ItemActions->activeSelf() || typePlacePanel == kTabCompany)
         return false;
     const typeBuilds type = playerData().currentBuild->typeBuild;

@@ -1,13 +1,10 @@
 #include "core/Panel_Dialog.h"
 
-#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "core/SceneData.h"
 #include "core/SoundManager.h"
-#include "data/Build.h"
-#include "data/Company.h"
 #include "data/GlobalFunctions.h"
 #include "data/Goals.h"
 #include "data/PlayerData.h"
@@ -50,33 +47,13 @@ ClosingMessage takeContact(Human& person) {
     return {kContactMessageDelay, person.nameHuman + " is saved in contacts.", "Contacts"};
 }
 
-ClosingMessage announceDate(const Human& person) {
-    const Build& place = *person.build_date;
-    const std::string company = place.company ? place.company->name : "";
-    // A date after midnight counts its minutes on from the evening before.
-    const std::string time = getTimeText(std::fmod(person.time_date, float{GameTime::kMinutesPerDay}));
-    return {kDateMessageDelay,
-            format("Date with {} at the '{} {}' at {}.", person.nameHuman, place.nameOfPlace, company, time),
-            "Schedule"};
-}
-
 void endConversation(Human& person) {
     ClosingMessage closing;
     if (person.statusDialog == statusDialog::contacts)
         closing = takeContact(person);
-    if (person.build_date && person.time_date != 0)
-        closing = announceDate(person);
-    else
-        person.del_date();
+    if (person.awaitsDate())
+        closing = {kDateMessageDelay, person.describeDate(), "Schedule"};
     gameUI().finishDialogUI(closing, true);
-
-    hub().choosedHuman = nullptr;
-    avatar().mode = modePlayer::none;
-    person.choosedDialogID.clear();
-    person.mode = modeHuman::none;
-    person.statusDialog = statusDialog::none;
-    person.typeEventDialog = typeEventDialog::none;
-    person.stepDialog = 0;
 }
 
 void continueConversation(Human& person) {
@@ -85,7 +62,7 @@ void continueConversation(Human& person) {
     if (++person.stepDialog % kStepsPerRhetoricPoint == 0)
         avatar().updateParametr("points_rhetoric", 1);
     person.getDialog();
-    gameUI().updateActions();
+    gameUI().offerAnswers();
     gameUI().start_dialog_timer();
 }
 
@@ -188,7 +165,7 @@ void Panel_Dialog::hideTutorial(bool hideTutorail) {
 
 void Panel_Dialog::dialogAction() {
     Human* person = hub().choosedHuman;
-    if (!person || !hasAvatar())
+    if (!person || !hasAvatar() || hub().type_place != TypePlace::dialog)
         return;
     if (person->statusDialog == statusDialog::contacts || person->statusDialog == statusDialog::end)
         endConversation(*person);

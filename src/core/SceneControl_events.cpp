@@ -99,7 +99,7 @@ void receiveTextMessage(float minute) {
     if (senders.empty())
         return;
     Human& sender = *Random::pick(senders);
-    showTextMessage(sender, locText(sender.getRandomSMS()));
+    showTextMessage(sender, sender.getRandomSMS());
     sender.checkEventSMS = true;
 }
 
@@ -125,7 +125,7 @@ void checkDate(float minute) {
         return missDate(*partner);
 
     const bool evenMinute = std::fmod(minute, 2.0f) == 0;
-    const bool free = !hub().selectedAction && !hub().choosedHuman;
+    const bool free = !hub().selectedAction && !hub().choosedHuman && !gameUI().panel_Moving->activeSelf();
     if (evenMinute && free && sinceDateDay >= partner->time_date && isInside(partner->build_date->idBuild)) {
         partner->initiate_date();
         gameUI().action_openPanelCharactersDialog(*partner);

@@ -84,14 +84,15 @@ void SceneControl::update_visible_place() {
 
 void SceneControl::update_visible_camera() {
     const bool playing = hasAvatar();
-    const bool inBoutique = playing && isInside(typeBuilds::butik);
-    const bool inSalon = playing && isInside(typeBuilds::barbershop);
+    const bool talking = playing && type_place == TypePlace::dialog;
+    const bool inBoutique = playing && !talking && isInside(typeBuilds::butik);
+    const bool inSalon = playing && !talking && isInside(typeBuilds::barbershop);
     light_boutique->setActive(inBoutique);
     light_beauty_salon->setActive(inSalon);
     light_sun->setActive(playing && !inBoutique && !inSalon);
     camera_boutique->setActive(inBoutique);
     camera_beauty_salon->setActive(inSalon);
-    camera_dialog->setActive(playing && type_place == TypePlace::dialog);
+    camera_dialog->setActive(talking);
     if (!playing)
         return;
 

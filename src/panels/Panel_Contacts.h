@@ -4,10 +4,26 @@
 
 namespace game {
 
-// PENDING
+// The phone's contacts, by name. The chosen one is shown with their feelings for the player, and can be called or
+// deleted.
 class Panel_Contacts : public Panel {
 public:
-    void fill() {}
+    void fill();
+    void callContactAction();
+    void deleteContactAction();
+    void closePanel();
+
+    RowList contentContacts;
+    Ref<GameObject> panel_InfoContact;
+    // The parent of the chosen person's likeness.
+    Ref<GameObject> positionContactObject;
+    Ref<Text> text_name, text_countSympathy, text_countFriendly;
+
+private:
+    void selectContactAction(Human& person);
+    void deleteChosen();
+
+    Ref<Human> chosen_;
 };
 
 } // namespace game

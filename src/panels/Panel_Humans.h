@@ -4,10 +4,14 @@
 
 namespace game {
 
-// PENDING
+// The list of everybody who walks the district's streets. Choosing one begins a conversation.
 class Panel_Humans : public Panel {
 public:
-    void fill() {}
+    void fill();
+    void selectHumanAction(Human& selectedHuman);
+    void closePanel();
+
+    RowList content_;
 };
 
 } // namespace game

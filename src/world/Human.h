@@ -29,6 +29,8 @@ struct DialogOption {
 // and of an agreed date is here.
 class Human final : public Component, public structHumans {
 public:
+    using Orders = std::vector<std::shared_ptr<ActionMyPlayer>>;
+
     // The phone in the right hand.
     Ref<GameObject> mobile_object;
     modeHuman mode = modeHuman::none;
@@ -86,15 +88,52 @@ public:
     void initiate_date();
     void del_date();
 
-    // Conversation.
+    // What the player may say (Human_options.cpp).
+    // Rebuilds `structDialog` for the present step.
     void getDialog();
+    // One of the kind's labels by chance; empty when it has none.
+    static std::string getTextDialog(typeDialog type);
+    void addDialogInterest();
+    // The person's interests, and up to `mostOthers` more.
+    std::vector<interest> getRandomIdInterestsFromTalking(int mostOthers = 3) const;
+
+    // How the person takes it (Human_answers.cpp, with the table in Replies.cpp).
+    // Applies the option `choosedDialogID`, and returns the reply.
     std::string getAnswer();
+    // Back to no conversation. An agreed date stays agreed.
+    void forgetConversation();
+    void getVisualSympathy();
+    int getBonusSympathy() const;
+    // The sympathy points and the first impression together; a man's count double.
+    int effectiveSympathy() const;
+    bool hasPlayersSex() const;
+    bool hasInterest(interest topic) const;
+    // The person's own points rise by one from their limit on, and fall by one below it.
+    void updatePoints(int limitPoints_oneGender, int limitPoints_notOneGender);
+    // A relationship never goes back, so each friend and each partner is counted once.
+    void growCloser(game::typeRapport rapport);
+    game::typeRapport partnerRapport() const {
+        return sex == sex::male ? typeRapport::boyfriend : typeRapport::girlfriend;
+    }
+
+    // Dates (Human_dates.cpp).
+    // At the last whole hour that is at most that far off.
+    void fixDate(int minutesAhead);
+    std::string describeDate() const;
+    // Fresh records of what can be had or done at `build_date`.
+    Orders offerOfDatePlace() const;
+    // The person orders at the player's expense; returns the end of a reply, which is empty when there is nothing.
+    std::string selectRandomOrder();
+    void executePlaceAction(const std::shared_ptr<ActionMyPlayer>& list_Action);
+
+    // Translated.
     std::string getRandomSMS() const;
 
     void onStart() override;
 
 private:
     void forgetDateTime();
+    void forgetReaction();
 
     // Where the person stood in the street before the conversation stage.
     Vec3 streetPosition_ = kZero;

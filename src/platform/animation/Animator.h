@@ -22,6 +22,8 @@ public:
 
     explicit Animator(std::shared_ptr<const ClipSet> clips);
 
+    const std::shared_ptr<const ClipSet>& clips() const { return clips_; }
+
     // Sets the parameter of that name and clears all others. Cheap when it is set already. A name without a clip clears
     // them all and leaves the present clip playing.
     void play(std::string_view name);

@@ -24,6 +24,7 @@ public:
     explicit Skeleton(std::shared_ptr<const Rig> rig);
 
     const Rig& rig() const { return *rig_; }
+    const std::shared_ptr<const Rig>& sharedRig() const { return rig_; }
 
     // How heavy the body looks, from 0 to 100.
     float heaviness() const { return heaviness_; }

@@ -46,7 +46,6 @@ Emblem emblemOf(const ActionMyPlayer& action) {
     case typeActions::refuelCar:  return {"gas-station", Theme::kOrange};
     case typeActions::putOnBlack: return {"coin", Theme::kWell};
     case typeActions::putOnRed:   return {"coin", Theme::kRed};
-    case typeActions::back:       return {"exit-to-app", Theme::kRed};
     default:                      return emblemOfPlace(place ? place->typeBuild : typeBuilds::none);
     }
     // clang-format on
@@ -67,11 +66,6 @@ void clearOfBadges(Widget card) {
         return;
     for (const char* name : {"Glow", "PointItem"})
         card.child(name).fill({0, 0, kNeedsWidth, 0});
-}
-
-void styleAnswer(Widget card) {
-    card.width(kWideCard).padding(Theme::kGap).child("LayerItem").hidden();
-    card.child("NameAction").lines(0).grow();
 }
 
 } // namespace
@@ -101,8 +95,8 @@ void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& act
     const Widget card(row);
     showWhile(card.child("Focus"),
               [action] { return hub().selectedAction == action && hub().mode == modeGame::doAction; });
-    if (action->type == typeActions::answer) {
-        styleAnswer(card);
+    if (action->type == typeActions::answer || (action->type == typeActions::back && inConversation())) {
+        styleAnswerCard(card, *action);
         return;
     }
 

@@ -53,10 +53,11 @@ Widget addFrame(Widget game, GameUI& hud, SceneControl& hub) {
     addTopRow(frame, hud);
     Widget view = frame.addGroup("View").grow();
     addStreetControls(view, hud, hub);
-    addLeftColumn(view, hud, hub);
+    Widget sides = hideWhile(view.addLayer("Sides"), inConversation);
+    addLeftColumn(sides, hud, hub);
 
     const Insets aboveLowerButtons{0, 0, 0, Theme::kTouchSize + Theme::kMargin};
-    Widget right = view.addRow("RightSide").at(Anchor::topRight, aboveLowerButtons).fillHeight();
+    Widget right = sides.addRow("RightSide").at(Anchor::topRight, aboveLowerButtons).fillHeight();
     showWhile(right, [] { return !inConversation(); });
     const auto streetInSight = [] {
         return !gameUI().panel_Moving->activeSelf() && !gameUI().panel_PlayerMenu->activeSelf();

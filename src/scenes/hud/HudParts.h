@@ -35,6 +35,8 @@ void addDoorCard(Widget parent, GameUI& hud, SceneControl& hub);
 void addPlaceBar(Widget parent, GameUI& hud, SceneControl& hub);
 void declareActionCard(Widget card);
 void styleActionCard(GameObject& row, const std::shared_ptr<ActionMyPlayer>& action);
+// Restyles an action's card as something to say in a conversation.
+void styleAnswerCard(Widget card, const ActionMyPlayer& answer);
 void addApplications(Widget parent, GameUI& hud, SceneControl& hub);
 void addPhoneMenu(Widget parent, GameUI& hud);
 // The box stands at the foot of `view`, the part of the screen that shows the world, and moves up to the top of

@@ -1,4 +1,5 @@
 #include "core/MyPlayer.h"
+#include "data/ActionMyPlayer.h"
 #include "data/Build.h"
 #include "data/PlayerData.h"
 #include "panels/Panel_Actions.h"
@@ -7,16 +8,34 @@
 #include "scenes/kit/ShownWhile.h"
 #include "scenes/screens/Screens.h"
 
+#include <algorithm>
+
 namespace game::HudParts {
 namespace {
 
 constexpr float kCardWidth = 180;
 constexpr float kListHeight = 212;
+constexpr float kAnswersHeight = 160;
+constexpr float kCountdownHeight = 12;
 constexpr float kCompanyHeight = 300;
 constexpr float kTabWidth = 136;
 
+// Lowers the list while it holds nothing but answers, which have no models.
+class ListHeight final : public Component {
+public:
+    void onRealTimeUpdate() override {
+        const auto isOrder = [](const auto& row) {
+            return row.second->type != typeActions::answer && row.second->type != typeActions::back;
+        };
+        const bool low = inConversation() && std::ranges::none_of(gameUI().actions, isOrder);
+        Widget(object()).height(low ? kAnswersHeight : kListHeight);
+    }
+};
+
 bool barHasContent() {
     const GameUI& hud = gameUI();
+    if (inConversation())
+        return hud.panel_Actions->activeSelf();
     return (hud.panel_ItemActions->activeSelf() || hud.panel_Actions->activeSelf()) && !windowIsOpen() &&
            !hud.panel_Moving->activeSelf();
 }
@@ -31,10 +50,8 @@ bool ownsThisBusiness() {
 
 void addTabs(Widget parent, GameUI& hud) {
     Widget tabs = parent.addRow("panel_GroupPlaceButtons", Theme::kSmallGap);
-    hud.panel_GroupPlaceButtons = showWhile(tabs, [] {
-        const bool choice = worksHereToday() || ownsThisBusiness() || gameUI().typePlacePanel != GameUI::kTabActions;
-        return choice && !inConversation();
-    });
+    hud.panel_GroupPlaceButtons = showWhile(
+        tabs, [] { return worksHereToday() || ownsThisBusiness() || gameUI().typePlacePanel != GameUI::kTabActions; });
     const auto add = [&](const std::string& name, std::string label, std::string id, GameUI::Object& focus) {
         Widget tab = tabs.addTab(name, std::move(label), withClick(call(hud, &GameUI::actionPlace, std::move(id))));
         focus = tab.child("Focus").named(name + "_focus");
@@ -48,7 +65,7 @@ void addTabs(Widget parent, GameUI& hud) {
 }
 
 void addWaysOut(Widget parent, GameUI& hud) {
-    Widget ways = showWhile(parent.addRow("WaysOut"), [] { return !inConversation(); });
+    Widget ways = parent.addRow("WaysOut");
     const auto travel = [&hud](int way) { return call(hud, &GameUI::open_panel_moving, way); };
     ways.addIconButton("button_metro", "subway", Role::neutral, travel(GameUI::kTravelByMetro));
     ways.addIconButton("button_taxi", "taxi", Role::neutral, travel(GameUI::kTravelByTaxi));
@@ -69,11 +86,13 @@ void addHead(Widget bar, GameUI& hud) {
 
 void addPlaceBar(Widget parent, GameUI& hud, SceneControl& hub) {
     Widget bar = showWhile(parent.addPanel("PlaceBar").padding({Theme::kPadding, Theme::kGap}), barHasContent);
-    addHead(bar, hud);
+    addHead(hideWhile(bar.addColumn("Head"), inConversation), hud);
+    hud.slider_dialog = bar.addBar("slider_dialog", Theme::kOrange).height(kCountdownHeight).hidden();
 
     Widget actions = bar.addColumn("panel_Actions").height(kListHeight).hidden();
     hud.panel_Actions = actions;
     actions.attach<Panel_Actions>();
+    actions.attach<ListHeight>();
     const ListWidget list = actions.addHorizontalList("contentActions", kCardWidth);
     hud.contentActions = list.content.object();
     declareActionCard(list.item);

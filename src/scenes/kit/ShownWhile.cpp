@@ -10,7 +10,7 @@ public:
     Watcher(GameObject& element, std::function<bool()> condition)
         : element_(element), condition_(std::move(condition)) {}
 
-    void onRealTimeUpdate() override { element_->setActive(hasAvatar() && condition_()); }
+    void onRealTimeUpdate() override { element_->setActive(condition_()); }
 
 private:
     Ref<GameObject> element_;
@@ -20,8 +20,13 @@ private:
 } // namespace
 
 Widget showWhile(Widget element, std::function<bool()> condition) {
-    element.object().parent()->add<Watcher>(element.object(), std::move(condition));
+    element.object().parent()->add<Watcher>(element.object(), [condition] { return hasAvatar() && condition(); });
     return element.hidden();
+}
+
+Widget hideWhile(Widget element, std::function<bool()> condition) {
+    element.object().parent()->add<Watcher>(element.object(), [condition] { return !hasAvatar() || !condition(); });
+    return element;
 }
 
 } // namespace game

@@ -27,7 +27,25 @@ constexpr Filter kFilters[] = {
     {DataGame::kHomes,         "button_homes",              "home",                Theme::kGreen},
     {DataGame::kLeisurePlaces, "button_fun",                "star",                Theme::kPurple},
 };
+// clang-format on
 
+void stylePlaceRow(GameObject& row, const Build& place) {
+    Widget emblem = Widget(row).child("Emblem").sprite(Sprite::panel(mapColorOf(place.typeBuild), Theme::kBadgeRadius));
+    emblem.child("Icon").sprite(Sprite::icon(iconOf(place.typeBuild), Theme::kWhite));
+}
+
+void addFilters(Widget column, PlaceListPanel& panel) {
+    Widget filters = column.addRow("Filters", Theme::kSmallGap);
+    for (const Filter& filter : kFilters) {
+        Widget button = filters.addImage(filter.name, Theme::card()).height(Theme::kTouchSize).grow();
+        button.onClick(call(panel, &PlaceListPanel::selectionAction, filter.type)).addIcon(filter.icon, filter.color);
+        panel.focus_selectionButtons[filter.type] = button.addFocus();
+    }
+}
+
+} // namespace
+
+// clang-format off
 std::string_view iconOf(typeBuilds type) {
     using enum typeBuilds;
     switch (type) {
@@ -60,22 +78,6 @@ std::string_view iconOf(typeBuilds type) {
     }
 }
 // clang-format on
-
-void stylePlaceRow(GameObject& row, const Build& place) {
-    Widget emblem = Widget(row).child("Emblem").sprite(Sprite::panel(mapColorOf(place.typeBuild), Theme::kBadgeRadius));
-    emblem.child("Icon").sprite(Sprite::icon(iconOf(place.typeBuild), Theme::kWhite));
-}
-
-void addFilters(Widget column, PlaceListPanel& panel) {
-    Widget filters = column.addRow("Filters", Theme::kSmallGap);
-    for (const Filter& filter : kFilters) {
-        Widget button = filters.addImage(filter.name, Theme::card()).height(Theme::kTouchSize).grow();
-        button.onClick(call(panel, &PlaceListPanel::selectionAction, filter.type)).addIcon(filter.icon, filter.color);
-        panel.focus_selectionButtons[filter.type] = button.addFocus();
-    }
-}
-
-} // namespace
 
 Widget addPlaceList(Widget column, PlaceListPanel& panel) {
     addFilters(column, panel);

@@ -68,8 +68,8 @@ GameObject& addStageLight(GameObject& stage, std::string name) {
     return object;
 }
 
-void lightAsIndoors(GameObject& camera) {
-    camera.add<IndoorAmbience>();
+Component& lightAsIndoors(GameObject& camera) {
+    return camera.add<IndoorAmbience>();
 }
 
 } // namespace game

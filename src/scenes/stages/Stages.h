@@ -3,6 +3,7 @@
 #include "data/Prelude.h"
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 // The stages are the rooms in which the avatar, a person or a car is shown close up. They stand in a row far beyond the
 // streets, and each is seen from its +z side, so that whoever stands there unturned faces the camera.
@@ -35,7 +36,7 @@ struct StageShot {
 GameObject& addStageCamera(GameObject& stage, std::string name, const StageShot& shot);
 // A warm light from the front and above, for a stage that shuts the sun out.
 GameObject& addStageLight(GameObject& stage, std::string name);
-// What this camera sees has the ambient light of a bright room, whatever the hour.
-void lightAsIndoors(GameObject& camera);
+// What this camera sees has the ambient light of a bright room, whatever the hour, while the result is enabled.
+Component& lightAsIndoors(GameObject& camera);
 
 } // namespace game

@@ -1,0 +1,222 @@
+#include "platform/render/Camera.h"
+#include "platform/ui/Slider.h"
+#include "support/TalkTest.h"
+
+namespace game {
+namespace {
+
+using Kind = typeDialog;
+
+class Conversation : public TalkTest {
+protected:
+    // Says the kindest thing on offer.
+    void charm(const Human& person) {
+        for (const auto& [id, option] : gameUI().actions)
+            if (person.hasInterest(option->interest))
+                return choose(std::string(id));
+        for (const Kind kind : {Kind::extraAction_3, Kind::extraAction_2, Kind::extraAction_1, Kind::compliment,
+                                Kind::aboutSelf, Kind::interest, Kind::hobby, Kind::fun, Kind::whatsapp, Kind::none,
+                                Kind::smile, Kind::persistence, Kind::talkAboutInterest, Kind::tease, Kind::insult})
+            if (offered(kind))
+                return say(kind);
+        say(Kind::ignore);
+    }
+};
+
+TEST_F(Conversation, FromStrangerToContactToAFinishedDate) {
+    playerData().points_charm = 50;
+    playerData().points_rhetoric = 15;
+    const Human& met = stranger(sex::female);
+    const std::string id = met.id;
+    approach(met);
+    say(Kind::hello);
+    say(Kind::name);
+    while (!offered(Kind::contacts) || met.pointsSympathy < 10)
+        charm(met);
+    say(Kind::contacts);
+    EXPECT_FALSE(talking());
+    expectMessage(met.nameHuman + " is saved in contacts.");
+    const structHumans before = met;
+
+    game.restart();
+    waitFor(hasAvatar);
+    Human& partner = *sceneData().dict_contacts.at(id)->get<Human>();
+    EXPECT_EQ(partner.pointsSympathy, before.pointsSympathy);
+    EXPECT_EQ(partner.hairSelector, before.hairSelector);
+    EXPECT_EQ(partner.typeRapport, typeRapport::familiar);
+
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    tickTo(at(12));
+    inviteInAnHour(partner, cafe);
+    expectMessage("at 13:00.");
+    game.walk(cafe.idBuild);
+    tapWhenReady("Button_Visit");
+    waitFor(talking, 120);
+    EXPECT_EQ(playerData().timeValue, at(13));
+    waitForSilence();
+    say(Kind::hello);
+
+    const double balance = playerData().balance;
+    say(Kind::treat);
+    EXPECT_LT(playerData().balance, balance);
+    const auto order = std::ranges::find_if(gameUI().actions, [](const auto& row) { return !!row.second->food_; });
+    ASSERT_NE(order, gameUI().actions.end());
+    choose(std::string(order->first));
+    waitFor([] { return hub().speedTime == 1; });
+    while (partner.stepDialog < 13)
+        charm(partner);
+    game.tap("text=Say goodbye");
+    expectMessage("Thank you for a great time! See you!");
+    EXPECT_EQ(playerData().count_datings, 1);
+    EXPECT_FALSE(talking() || avatar().human_dating);
+    EXPECT_EQ(game.tapObstacle("Button_CancelAction"), "");
+}
+
+TEST_F(Conversation, ADateFixedLateInTheEveningIsMissedAfterMidnight) {
+    Human& partner = contact(sex::female, 20);
+    tickTo(at(22, 30));
+    inviteInAnHour(partner, firstBuilding(typeBuilds::nightClub));
+    expectMessage("at 00:00.");
+    openContacts();
+    game.tap("button_call");
+    EXPECT_FALSE(hub().choosedHuman) << "the partner's number only tells the date";
+
+    passMidnight();
+    tickTo(at(1));
+    expectMessage("Hi, it's been 1 hour");
+    tickTo(at(2));
+    expectMessage("You haven't come on a date!");
+    EXPECT_EQ(playerData().contacts.at(partner.id).pointsSympathy, 10);
+    EXPECT_FALSE(avatar().human_dating);
+}
+
+TEST_F(Conversation, ADateFixedFromItsOwnPlaceBeginsOverAnOpenApplication) {
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    tickTo(at(12));
+    hub().movePlayerInThePlace(cafe, 0);
+    inviteInAnHour(contact(sex::male, 10), cafe);
+    openContacts();
+    tickTo(at(13));
+    ASSERT_TRUE(talking());
+    EXPECT_FALSE(offered(Kind::treat));
+    EXPECT_FALSE(game.find("panel_Contacts"));
+}
+
+TEST_F(Conversation, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
+    using enum typeBuilds;
+    Human& partner = contact(sex::female, 20);
+    playerData().points_charm = 100;
+    for (const typeBuilds type : {bar, cinema, casino, park, bookstore, university, districtAdministration}) {
+        SCOPED_TRACE(enumName(type));
+        tickTo(at(17));
+        beginDate(partner, firstBuilding(type));
+        say(Kind::hello);
+        game.tap("text=Say goodbye");
+        waitForSilence();
+        const bool ownScreen = type == bookstore || type == university;
+        game.tap(type == bookstore ? "Button_Close"
+                 : ownScreen       ? "Panel_Courses_Bottom/button_close"
+                                   : "Button_CancelAction");
+        EXPECT_FALSE(playerData().currentBuild);
+    }
+}
+
+TEST_F(Conversation, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBeEnded) {
+    Human& person = contact(sex::female, 5);
+    openContacts();
+    game.tap("button_call");
+    expectMessage(person.nameHuman + " not answer the phone.");
+    person.pointsSympathy = 9;
+    waitForSilence();
+    game.tap("button_call");
+    waitFor(talking);
+    EXPECT_TRUE(person.mobile_object->activeInHierarchy());
+    say(Kind::hello);
+    EXPECT_TRUE(game.find("slider_dialog"));
+    say(Kind::offetToSee);
+    EXPECT_FALSE(game.find("slider_dialog"));
+    ASSERT_TRUE(offered(Kind::place));
+    for (const auto& [id, option] : gameUI().actions)
+        EXPECT_FALSE(option->build_ && (option->build_->isHome() || option->build_->typeBuild == typeBuilds::office));
+
+    game.tap("text=Finish the talk");
+    EXPECT_FALSE(talking() || person.mobile_object->activeSelf() || avatar().mobile_object->activeSelf());
+    game.walk(firstBuilding(typeBuilds::cafe).idBuild);
+}
+
+TEST_F(Conversation, TheCountdownAnswersForThePlayer) {
+    const Human& person = stranger(sex::male);
+    approach(person);
+    game.wait(41);
+    EXPECT_GT(gameUI().slider_dialog->value(), 0.95f);
+    EXPECT_EQ(person.choosedDialogID, "");
+    game.wait(1);
+    EXPECT_NE(person.choosedDialogID, "");
+    EXPECT_FALSE(game.find("contentActions"));
+}
+
+TEST_F(Conversation, EverybodyIsBackInPlaceAfterwardsAndCanStartAfresh) {
+    game.wait(2);
+    const auto crowd = sceneData().humans_folder->children();
+    const auto hidden = std::ranges::find(crowd, false, &GameObject::activeSelf);
+    ASSERT_NE(hidden, crowd.end());
+    const Human& person = *(*hidden)->get<Human>();
+    const Vec3 theirs = person.object().position();
+    const Vec3 mine = avatar().object().position();
+
+    for (int round = 0; round < 2; ++round) {
+        approach(person);
+        say(Kind::hello);
+        EXPECT_TRUE(offered(Kind::name));
+        EXPECT_TRUE(person.object().activeInHierarchy());
+        hub().SaveAllData();
+        EXPECT_EQ(savedRecord()->currentLocation_pos_x, mine.x);
+        game.tap("text=Finish");
+        EXPECT_FALSE(talking());
+        EXPECT_LT(glm::distance(person.object().position(), theirs), 1);
+        EXPECT_EQ(avatar().object().position(), mine);
+    }
+}
+
+TEST_F(Conversation, LeavingForTheMenuInTheMiddleOfACallLosesNothing) {
+    const Human& person = contact(sex::female, 9);
+    const std::string id = person.id;
+    phone(person);
+    gameUI().exitInMainMenu();
+    game.wait(60);
+    EXPECT_NE(&Camera::onScreen()->object(), hub().camera_dialog.get());
+    game.tap("panel_chooseHero/button_close");
+    game.tap("button_Continue");
+    waitFor(hasAvatar);
+    EXPECT_FALSE(talking());
+    phone(*sceneData().dict_contacts.at(id)->get<Human>());
+    say(Kind::hello);
+}
+
+TEST_F(Conversation, ContactsAreListedByNameAndCanBeDeleted) {
+    contact(sex::female, 0).nameHuman = "Zoe";
+    Human& first = contact(sex::male, 0);
+    first.nameHuman = "Abe";
+    first.typeRapport = typeRapport::friend_;
+    openContacts();
+    EXPECT_EQ(game.textOf("contentContacts"), "Abe (friend)\nZoe");
+    for (const char* name : {"Abe", "Zoe"}) {
+        game.tap("button_deleteContact");
+        EXPECT_TRUE(game.shows(format("Delete contact {}", name)));
+        tapWhenReady("text=Yes");
+    }
+    hub().SaveAllData();
+    EXPECT_TRUE(savedRecord()->contacts.empty());
+    EXPECT_FALSE(game.find("panel_InfoContact"));
+}
+
+TEST_F(Conversation, AFondContactSendsOneMessage) {
+    Human& person = contact(sex::female, 35);
+    for (int tries = 0; tries < 60 && !person.checkEventSMS; ++tries)
+        tickTo(at(10));
+    expectMessage("SMS from " + person.nameHuman);
+    expectMessage(":*");
+}
+
+} // namespace
+} // namespace game
