@@ -13,6 +13,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace game {
 
 using namespace GlobalFunctions;
@@ -117,7 +120,7 @@ void GameUI::updateActions(bool showBooks, bool showFood) {
         return;
     showPanelPlace();
     contentActions.clear();
-    actions.clear();
+    const Actions earlier = std::exchange(actions, {});
     panel_Actions->setActive(listsActions());
 
     const std::shared_ptr<Build> place = playerData().currentBuild;
@@ -132,6 +135,8 @@ void GameUI::updateActions(bool showBooks, bool showFood) {
         actions = DataGame::getActionsFromPlaces(place ? place->typeBuild : typeBuilds::none, place.get(), avatar(),
                                                  showBooks, showFood);
 
+    if (!std::ranges::equal(earlier | std::views::keys, actions | std::views::keys))
+        contentActions.scrollToStart();
     int number = 1;
     for (const auto& [id, action] : actions)
         if (!place || action->status <= place->levelBuild)

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollList.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,10 @@ void RowList::clear() {
     content_->child(0)->setActive(false);
     for (GameObject* row : rows())
         row->destroy();
+}
+
+void RowList::scrollToStart() const {
+    content_->getInParents<ScrollList>()->scrollToStart();
 }
 
 GameObject& RowList::add(std::string name) {

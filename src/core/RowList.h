@@ -17,6 +17,8 @@ public:
     std::vector<GameObject*> rows() const;
 
     void clear();
+    // A rebuilt list stays where it was scrolled to, unless this is called.
+    void scrollToStart() const;
     // A new last row, shown, with its "Focus" hidden.
     GameObject& add(std::string name);
     // The same, for a row that is a button.

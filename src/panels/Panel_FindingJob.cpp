@@ -13,7 +13,6 @@
 #include "panels/Panel_PlayerMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "world/BuildObject.h"
@@ -81,7 +80,7 @@ void Panel_FindingJob::chooseDisctrict(int distNumber) {
     for (const auto& job : jobsByPay(distNumber))
         addJobRow(job);
     markOwnJob();
-    contentJobs.content().getInParents<ScrollList>()->scrollToStart();
+    contentJobs.scrollToStart();
 }
 
 void Panel_FindingJob::addJobRow(const std::shared_ptr<Job>& job) {

@@ -19,6 +19,7 @@ void PlaceListPanel::selectionAction(int typeSel) {
 std::vector<PlaceListPanel::Entry> PlaceListPanel::listPlaces(int numberDistrict) {
     choosedPlace = nullptr;
     contentTable.clear();
+    contentTable.scrollToStart();
     for (const auto& [filter, mark] : focus_selectionButtons)
         mark->setActive(filter == selectionType);
 

@@ -54,8 +54,6 @@ public:
     void editDarkEffect(const Step& task_, bool del);
     // The first ring that is on the screen, or null.
     GameObject* shownRing() const;
-    // A screen or a popup lies over the element.
-    static bool isCovered(const GameObject& element);
 
 private:
     struct Listener {
@@ -82,16 +80,22 @@ private:
     void raiseTaskNumber();
     void setPreviousTaskForMiniTutor();
 
-    // The guidance (TutorialManager_guidance.cpp).
-    void showTutorialChar(const std::string& text_, const std::string& title_);
-    // Puts up the ring and the bubble that are missing. False when the step had to be skipped instead.
-    bool guide(const Step& step);
+    // The way on for a player who has strayed from the hints (TutorialManager_detours.cpp).
     bool mustSkip(const Task& step) const;
+    Step stepToShow(const Step& step) const;
     // The step just before that one, if it sends the player to a door.
     Step walkBefore(const Task& step) const;
-    // Null for a line, and while the element is away.
-    const GameObject* elementOfHint(const Task& step) const;
-    Step wayBackTo(const Step& step) const;
+    // The step is a hint whose element can be pressed.
+    bool canFollow(const Step& step) const;
+
+    // The guidance (TutorialManager_guidance.cpp).
+    void showTutorialChar(const std::string& text_, const std::string& title_);
+    // The active object of the step's element name, or else all with that tag.
+    std::vector<GameObject*> findElements(const Task& step) const;
+    GameObject* findElement(const Task& step) const;
+    GameObject* findBubbleParent(const Task& step) const;
+    // Puts up the ring and the bubble that are missing. False when the step had to be skipped instead.
+    bool guide(const Step& step);
     void showTutorialMini(const Step& task_);
     void createEffectUI(const Step& task_);
     void showArrowUI(const Task& task_);
@@ -108,8 +112,11 @@ private:
     int time_value = 0;
     std::string name_tutorialUnit;
 
-    // The step whose ring and bubble are up: the current one, or an earlier one that leads back to its element.
+    // The hint on whichever button closes what is in the way. It is no step of the table.
+    Step closingHint_;
+    // The step whose ring and bubble are up, which on a detour is not the current one, and its element.
     Step guiding_;
+    Ref<GameObject> guidedElement_;
     Ref<GameObject> panel_miniTutorial_scene;
     Ref<GameObject> arrowObject_scene;
     std::vector<Ref<GameObject>> list_effects;

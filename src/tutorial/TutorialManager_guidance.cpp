@@ -1,10 +1,10 @@
 #include "core/GameUI.h"
 #include "core/Hub.h"
-#include "core/MyPlayer.h"
 #include "core/Panel_Dialog.h"
 #include "data/Goals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Interface.h"
+#include "tutorial/Reach.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -14,27 +14,6 @@ namespace {
 
 constexpr float kOverlayDepth = -85;
 constexpr int kBubbleSiblingsBack = 12;
-
-// The active object of that name, or else all with that tag.
-std::vector<GameObject*> findElements(const std::string& name) {
-    if (GameObject* named = GameObject::find(name))
-        return {named};
-    return GameObject::findAllWithTag(name);
-}
-
-GameObject* findElement(const Task& step) {
-    const std::vector<GameObject*> elements = findElements(step.cond_nameElementUI);
-    return elements.empty() ? nullptr : elements.front();
-}
-
-GameObject* findBubbleParent(const Task& step) {
-    const bool onMainPanel = step.miniTutorParentMainPanel || step.cond_nameElementUI.empty();
-    return onMainPanel ? GameObject::find("PanelGame") : findElement(step);
-}
-
-bool leadsToADoor(const Task& step) {
-    return step.typeEvent_1 == TypeEvent::type_buildObject;
-}
 
 GameObject& place(const GameObject& original, GameObject& parent, std::string name, Vec3 position, float scale) {
     GameObject& copy = original.copy(&parent);
@@ -63,68 +42,52 @@ GameObject* TutorialManager::shownRing() const {
     return shown == list_effects.end() ? nullptr : shown->get();
 }
 
-bool TutorialManager::isCovered(const GameObject& element) {
-    const Rect rect = Interface::visibleRect(element);
-    const GameObject* hit = rect.empty() ? nullptr : Interface::hitTest(rect.center());
-    return hit && hit != &element && !hit->isInside(element) && !element.isInside(*hit);
+std::vector<GameObject*> TutorialManager::findElements(const Task& step) const {
+    if (GameObject* single =
+            &step == closingHint_.get() ? findCloseButton() : GameObject::find(step.cond_nameElementUI))
+        return {single};
+    return GameObject::findAllWithTag(step.cond_nameElementUI);
+}
+
+GameObject* TutorialManager::findElement(const Task& step) const {
+    const std::vector<GameObject*> elements = findElements(step);
+    return elements.empty() ? nullptr : elements.front();
+}
+
+GameObject* TutorialManager::findBubbleParent(const Task& step) const {
+    return step.miniTutorParentMainPanel ? GameObject::find("PanelGame") : findElement(step);
 }
 
 bool TutorialManager::guide(const Step& step) {
+    // The bubble must not count as covering what it is about to make way for.
+    if (panel_miniTutorial_scene)
+        panel_miniTutorial_scene->setActive(false);
     if (mustSkip(*step)) {
         raiseTaskNumber();
         showTutorial(nullptr, false);
         return false;
     }
-    if (const Step next = wayBackTo(step); std::exchange(guiding_, next) != next) {
+    const Step shown = stepToShow(step);
+    GameObject* element = findElement(*shown);
+    if (shown != guiding_ || element != guidedElement_.get()) {
         reset();
         closeBubble();
-        if (next != step && !next->miniTutor)
-            showTutorialChar(next->info, next->text);
+        guiding_ = shown;
+        guidedElement_ = element;
+        if (shown != step && !shown->miniTutor)
+            showTutorialChar(shown->info, shown->text);
     }
     if (!shownRing())
-        createEffectUI(guiding_);
-    if (guiding_->miniTutor && !(panel_miniTutorial_scene && panel_miniTutorial_scene->activeInHierarchy()))
-        showTutorialMini(guiding_);
+        createEffectUI(shown);
+    if (panel_miniTutorial_scene)
+        panel_miniTutorial_scene->setActive(true);
+    else if (shown->miniTutor)
+        showTutorialMini(shown);
     return true;
 }
 
-bool TutorialManager::mustSkip(const Task& step) const {
-    if (!step.miniTutor || findBubbleParent(step))
-        return false;
-    const Step walk = walkBefore(step);
-    const bool wentInUnasked = walk && checkEvent(*walk) && avatar().mode_visible != modeVisiblePlayer::none;
-    return wentInUnasked || std::ranges::count(list_hiddenNameObjectsForFinding, step.cond_nameElementUI) == 0;
-}
-
-TutorialManager::Step TutorialManager::walkBefore(const Task& step) const {
-    const Step before = getTask(step.number - 1);
-    return before && leadsToADoor(*before) ? before : nullptr;
-}
-
-const GameObject* TutorialManager::elementOfHint(const Task& step) const {
-    // Every door has the same card.
-    const Step walk = walkBefore(step);
-    return step.miniTutor && (!walk || checkEvent(*walk)) ? findElement(step) : nullptr;
-}
-
-// While a hint's element is away, the way to it is the last hint before it that can be followed, or the walk to the
-// door that the player has strayed from.
-TutorialManager::Step TutorialManager::wayBackTo(const Step& step) const {
-    if (!step->miniTutor || step->cond_nameElementUI.empty() || elementOfHint(*step))
-        return step;
-    bool sameRun = true;
-    for (int number = step->number - 1; const Step earlier = getTask(number); --number) {
-        if (const GameObject* element = elementOfHint(*earlier); element && !isCovered(*element))
-            return earlier;
-        if (leadsToADoor(*earlier))
-            return sameRun && !checkEvent(*earlier) ? earlier : step;
-        sameRun = sameRun && earlier->miniTutor && earlier->typeBranch == step->typeBranch;
-    }
-    return step;
-}
-
 void TutorialManager::createEffectUI(const Step& task_) {
-    const std::vector<GameObject*> targets = findElements(task_->cond_nameElementUI);
+    const std::vector<GameObject*> targets = findElements(*task_);
     if (targets.empty())
         return;
     reset();
@@ -174,9 +137,12 @@ void TutorialManager::clickButtonUI(GameObject& objUI, const Step& task_) {
 }
 
 void TutorialManager::clickButtonUIListener(const GameObject& objUI, const Step& task_) {
-    // The way back to the current step's element completes nothing.
-    if (task_ != currentStep())
+    // A detour completes nothing.
+    if (const Step current = currentStep(); task_ != current) {
+        if (current)
+            guide(current);
         return;
+    }
     modeMiniTutor = false;
     const auto lifted = task_->dict_darkEffectsForUI.find(objUI.parent()->name());
     if (lifted != task_->dict_darkEffectsForUI.end() && lifted->second)

@@ -239,6 +239,7 @@ const Layout kLayouts[] = {
 };
 // clang-format on
 
+constexpr int kModelOfClosingHint = 13;
 constexpr int kArrowStep = 16;
 constexpr float kArrowX = 200;
 
@@ -274,6 +275,10 @@ void TutorialManager::fill() {
         layOut(step);
         dict_tasks.try_emplace(number, std::make_shared<Task>(std::move(step)));
     }
+    closingHint_ = std::make_shared<Task>(*getTask(kModelOfClosingHint));
+    closingHint_->cond_nameElementUI.clear();
+    // As with any bubble that asks for this, the current step's condition is tested meanwhile.
+    closingHint_->typeEvent_1 = TypeEvent::closed_panel;
 }
 
 } // namespace game

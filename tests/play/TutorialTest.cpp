@@ -120,6 +120,9 @@ TEST_F(TutorialTest, AResumedGameStepsBackOverHintsButNotWithinABranch) {
     // The navigator is closed now, so the way to its button is shown.
     expectRingOn("Button_Minimap");
     game.tap("Button_Minimap");
+    game.tap("button_food");
+    expectRingOn("button_fun");
+    game.tap("button_fun");
     expectRingOn("id_d1_bar_2");
     game.tap("id_d1_bar_2");
     expectRingOn("button_tracking");
@@ -176,6 +179,11 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     player.closeScreen();
     expectRingOn("Button_Minimap");
 
+    // A filter hides the row.
+    game.tap("Button_Minimap");
+    game.tap("button_food");
+    expectRingOn("button_close");
+
     // Walks on without renting.
     student.studyUntil(9);
     player.walkTo("id_d1_cafe_1");
@@ -183,7 +191,10 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     player.walkTo("id_d1_apartment_r_1");
     expectRingOn("Button_RentRealty");
 
-    // Goes in before the hint has asked for it.
+    // Presses before the hints have asked for it.
+    student.studyUntil(14);
+    player.press("Button_Minimap");
+    expectRingOn("id_d1_supermarket_6");
     student.studyUntil(18);
     player.enter("id_d1_supermarket_6");
     waitFor([] { return step() == 20; });

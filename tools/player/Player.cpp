@@ -6,10 +6,10 @@
 #include "core/SceneData.h"
 #include "data/ActionMyPlayer.h"
 #include "data/Records.h"
+#include "tutorial/Reach.h"
 #include "world/BuildObject.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace game {
 namespace {
@@ -25,15 +25,6 @@ constexpr float kHungryBelow = 50;
 
 // From the topmost down.
 constexpr const char* kPopupButtons[] = {"AdCard/button_close", "button_closeReward", "button_closeInfo"};
-// These put away what hinders nothing.
-constexpr std::string_view kMinorCloseButtons[] = {"button_closeMessage", "button_closeGoals", "button_closeMinimap",
-                                                   "ButtonClose"};
-
-bool leadsOut(const std::string& name) {
-    const bool closes = contains(name, "close") || contains(name, "Close");
-    return name == "Button_CancelAction" || name == "ButtonExit" ||
-           (closes && std::ranges::count(kMinorCloseButtons, name) == 0);
-}
 
 bool phoneIsAtRest() {
     return gameUI().mode_open_mobile_menu == GameUI::kAtRest && gameUI().mode_open_mobile_panel == GameUI::kAtRest;
@@ -88,15 +79,10 @@ void Player::press(const std::string& target) {
 
 bool Player::closeScreen() {
     waitUntil(phoneIsAtRest, "the phone to stop sliding", kSlideLimitSeconds);
-    const std::vector<Interface::ElementInfo> elements = Interface::elements();
-    for (const Interface::ElementInfo& element : elements | std::views::reverse) {
-        if (element.kind == Interface::ElementInfo::Kind::button && leadsOut(element.object->name()) &&
-            game.tapObstacle(*element.object).empty()) {
-            game.tap(*element.object);
-            return true;
-        }
-    }
-    return false;
+    GameObject* button = findCloseButton();
+    if (button)
+        game.tap(*button);
+    return button != nullptr;
 }
 
 void Player::openApplication(const std::string& key) {

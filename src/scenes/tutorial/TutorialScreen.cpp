@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
 #include "scenes/kit/Widget.h"
+#include "tutorial/Reach.h"
 #include "tutorial/TutorialManager.h"
 
 // A step's offsets and scales say which way its guidance lies. How far and how large is settled here, from the
@@ -19,7 +20,7 @@ constexpr float kTailSize = 22;
 constexpr float kArrowSize = 72;
 constexpr float kRingWidth = 5;
 constexpr float kRingRim = 2;
-constexpr float kRingGlow = 8;
+constexpr float kRingGlow = 6;
 constexpr float kDistanceFromTarget = 26;
 constexpr float kPulsesPerSecond = 1.2f;
 constexpr float kBobHeight = 8;
@@ -48,7 +49,7 @@ public:
 private:
     static bool isInPlainView(const GameObject& element) {
         const Vec2 hidden = element.get<ScreenRect>()->pixelRect().size() - Interface::visibleRect(element).size();
-        return std::max(hidden.x, hidden.y) < 1 && !TutorialManager::isCovered(element);
+        return std::max(hidden.x, hidden.y) < 1 && !isCovered(element);
     }
 
     int frames_ = 0;
@@ -86,7 +87,7 @@ private:
         object().setLocalScale(kOne / holder.localScale());
         const GameObject* element = findTarget();
         const Rect target = element ? Interface::visibleRect(*element) : Rect{};
-        const bool covered = element && TutorialManager::isCovered(*element);
+        const bool covered = element && isCovered(*element);
         for (GameObject* child : object().childView())
             child->setActive(!covered && (child != tail.get() || !target.empty()));
         if (covered || target.empty())
@@ -178,7 +179,7 @@ Widget createArrow() {
 } // namespace
 
 void equipTutorial(TutorialManager& tutorial) {
-    tutorial.highlightEffect_target = createRing("highlightEffect_target", kRingWidth + kRingRim);
+    tutorial.highlightEffect_target = createRing("highlightEffect_target", kRingWidth - kRingRim);
     // Rows stand close together.
     tutorial.highlightEffect_cell = createRing("highlightEffect_cell", 0);
     tutorial.panel_miniTutorial = createBubble();

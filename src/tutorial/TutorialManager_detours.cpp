@@ -1,0 +1,64 @@
+#include "core/Hub.h"
+#include "core/MyPlayer.h"
+#include "data/Goals.h"
+#include "tutorial/Reach.h"
+#include "tutorial/TutorialManager.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+bool leadsToADoor(const Task& step) {
+    return step.typeEvent_1 == TypeEvent::type_buildObject;
+}
+
+} // namespace
+
+TutorialManager::Step TutorialManager::walkBefore(const Task& step) const {
+    const Step before = getTask(step.number - 1);
+    return before && leadsToADoor(*before) ? before : nullptr;
+}
+
+bool TutorialManager::canFollow(const Step& step) const {
+    const GameObject* element = step && step->miniTutor ? findElement(*step) : nullptr;
+    if (!element || isCovered(*element))
+        return false;
+    // Every door has the same card.
+    const Step walk = walkBefore(*step);
+    return !walk || checkEvent(*walk);
+}
+
+// A hint is skipped when the player was ahead of it, and when its element is missing and not waited for.
+bool TutorialManager::mustSkip(const Task& step) const {
+    if (!step.miniTutor)
+        return false;
+    if (const GameObject* element = findElement(step))
+        return isCovered(*element) && canFollow(getTask(step.number + 1));
+    if (step.miniTutorParentMainPanel)
+        return false;
+    const Step walk = walkBefore(step);
+    const bool wentIn = walk && checkEvent(*walk) && avatar().mode_visible != modeVisiblePlayer::none;
+    return wentIn || std::ranges::count(list_hiddenNameObjectsForFinding, step.cond_nameElementUI) == 0;
+}
+
+// A hint that cannot be followed gives way to the last one before it that can, to the walk to the door that the player
+// has left, or to closing what is open.
+TutorialManager::Step TutorialManager::stepToShow(const Step& step) const {
+    if (!step->miniTutor || step->cond_nameElementUI.empty() || canFollow(step))
+        return step;
+    bool sameRun = true;
+    for (int number = step->number - 1; const Step earlier = getTask(number); --number) {
+        if (canFollow(earlier))
+            return earlier;
+        if (leadsToADoor(*earlier)) {
+            if (sameRun && !checkEvent(*earlier))
+                return earlier;
+            break;
+        }
+        sameRun = sameRun && earlier->miniTutor && earlier->typeBranch == step->typeBranch;
+    }
+    return findCloseButton() ? closingHint_ : step;
+}
+
+} // namespace game
