@@ -88,7 +88,7 @@ float cutaway(vec3 position) {
 }
 
 float remnant(vec3 position, float kept) {
-    return clamp(kept, 0.1, 0.28) * clamp(cutFloor + 4.6 - position.y, 0.0, 1.0);
+    return mix(0.12, 0.36, smoothstep(0.16, 0.32, kept)) * clamp(cutFloor + 4.6 - position.y, 0.0, 1.0);
 }
 )";
 

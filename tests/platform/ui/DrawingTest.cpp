@@ -99,7 +99,7 @@ TEST_F(DrawingTest, APictureStandsUprightAndTurnsWithItsObject) {
     EXPECT_EQ(draw().pixel(80, 50), Color32::from(kBlue));
 }
 
-TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsTooFar) {
+TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsCoveredOrTooFar) {
     Canvas& sign = *canvas.get<Canvas>();
     sign.inWorld = true;
     canvas.setPosition({3, 1, 0});
@@ -107,6 +107,13 @@ TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsTooFar) {
     const Vec2 point = glm::round(*camera.worldToScreen(canvas.position()));
     EXPECT_EQ(drawnArea(), (Rect{point.x, point.y, 40, 20}));
     EXPECT_EQ(Interface::hitTest(point + 5.0f), nullptr);
+
+    GameObject& screen = GameObject::create("Screen");
+    screen.add<Canvas>().referenceResolution = sign.referenceResolution;
+    addRect(screen, point + 5.0f).add<Image>(Sprite::panel(kBlue));
+    EXPECT_EQ(drawnArea(), Rect::between({0, 0}, point + 5.0f));
+    screen.setActive(false);
+
     sign.visibleDistance = 10;
     EXPECT_TRUE(drawnArea().empty());
 }
