@@ -11,6 +11,7 @@
 #include "data/Records.h"
 #include "data/SaveController.h"
 #include "panels/Panel_BuildActions.h"
+#include "panels/Panel_Moving.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "services/RatingManager.h"
@@ -147,7 +148,9 @@ void MyPlayer::saveData(bool backup_data) {
 }
 
 void MyPlayer::savePositionHero() {
-    const Vec3 position = object().position();
+    // A ride is paid for when it starts, so a game that is left on the way goes on at the far door.
+    const BuildObject* destination = gameUI().panel_Moving->get<Panel_Moving>()->destination();
+    const Vec3 position = destination ? destination->effect_open_pos : object().position();
     if (!inTheCity(position))
         return;
     player_data->currentLocation_pos_x = position.x;

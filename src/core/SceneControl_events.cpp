@@ -6,6 +6,7 @@
 #include "data/DefaultsData.h"
 #include "data/GlobalFunctions.h"
 #include "data/Records.h"
+#include "panels/Panel_Moving.h"
 #include "platform/system/Random.h"
 #include "world/BuildObject.h"
 #include "world/Human.h"
@@ -53,7 +54,8 @@ void warnOfLowNeeds(float minute) {
 void admitToHospital(float minute) {
     const PlayerData& player = playerData();
     const bool sick = player.health > 0 && player.health < kSickHealth;
-    const bool busy = hub().mode != modeGame::none || hub().choosedHuman;
+    const bool riding = gameUI().panel_Moving->get<Panel_Moving>()->destination() != nullptr;
+    const bool busy = hub().mode != modeGame::none || hub().choosedHuman || riding;
     if (minute <= 0 || !sick || busy || isInside(typeBuilds::hospital) || !sceneData().hospital)
         return;
 

@@ -9,7 +9,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
-#include <charconv>
 #include <optional>
 
 namespace game {
@@ -23,16 +22,6 @@ constexpr Color kChosenPeriod = Color::hex(0xFFFFFF);
 
 Bank& bank() {
     return *playerData().bankData;
-}
-
-// Nothing unless the field is empty, which is 0, or holds a whole number within 32 bits.
-std::optional<double> amountIn(const InputField& field) {
-    const std::string text = field.text();
-    int amount = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-    if (!text.empty() && (error != std::errc() || end != text.data() + text.size()))
-        return std::nullopt;
-    return amount;
 }
 
 Bank::Limits depositLimits() {
@@ -69,6 +58,8 @@ void Panel_Bank::fill() {
         bank().summCredit = 0;
         bank().updateSummCredit(avatar(), 0);
     }
+    for (InputField* field : {payCreditField, takeCreditField, takeAmountDepositField, putAmountDepositField})
+        field->setText("");
     updatePeriod(1);
 }
 
@@ -100,10 +91,10 @@ void Panel_Bank::refresh() {
 }
 
 void Panel_Bank::updateActiveButtons() {
-    const auto loan = amountIn(*takeCreditField);
-    const auto repayment = amountIn(*payCreditField);
-    const auto deposit = amountIn(*putAmountDepositField);
-    const auto withdrawal = amountIn(*takeAmountDepositField);
+    const auto loan = takeCreditField->wholeNumber();
+    const auto repayment = payCreditField->wholeNumber();
+    const auto deposit = putAmountDepositField->wholeNumber();
+    const auto withdrawal = takeAmountDepositField->wholeNumber();
     const bool sound = loan && repayment && deposit && withdrawal;
     const double balance = playerData().balance;
 
@@ -126,7 +117,7 @@ void Panel_Bank::updateInfoBank() {
 
 void Panel_Bank::transact(InputField& field, const std::function<void(double)>& operation) {
     sounds().playClick();
-    operation(amountIn(field).value());
+    operation(field.wholeNumber().value());
     avatar().saveData();
     field.setText("");
     refresh();

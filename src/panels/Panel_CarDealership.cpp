@@ -20,8 +20,6 @@ namespace game {
 
 using GlobalFunctions::locText;
 
-namespace {} // namespace
-
 std::string Panel_CarDealership::bonusText(int points) {
     return points >= 1 ? format("+{}", points) : "0";
 }

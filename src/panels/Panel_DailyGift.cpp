@@ -18,8 +18,8 @@ void Panel_DailyGift::fill() {
         day.clearGift->setActive(number < next && next <= DailyGiftManager::kStreakDays);
         day.text_money->setText(format("+{}$", truncateToInt(gift.money)));
         day.points->setActive(!gift.pointsKey.empty());
-        partOf(*day.points, "Icon").get<Image>()->sprite = GlobalFunctions::getIconPoints(gift.pointsKey);
-        setText(*day.points, "Text", format("+{}", gift.points));
+        day.image_points->sprite = GlobalFunctions::getIconPoints(gift.pointsKey);
+        day.text_value_points->setText(format("+{}", gift.points));
     }
 }
 

@@ -12,8 +12,9 @@ class Panel_DailyGift : public Panel {
 public:
     struct Day {
         Ref<GameObject> focusGift, clearGift;
-        Ref<Text> text_money;
-        // Holds an "Icon" and a "Text".
+        Ref<Text> text_money, text_value_points;
+        Ref<Image> image_points;
+        // Holds the picture and the number of the points.
         Ref<GameObject> points;
     };
 

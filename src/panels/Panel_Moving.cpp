@@ -132,7 +132,7 @@ void Panel_Moving::action_close() {
     hub().updateCarsOnThePoints();
 }
 
-// The game may be left, or the ambulance come, while the screen is open.
+// The game may be left, or the ambulance come before the ride, while the screen is open.
 void Panel_Moving::onUpdate() {
     if (!hasAvatar())
         hide();

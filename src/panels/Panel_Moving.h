@@ -29,6 +29,8 @@ public:
     // The ride (Panel_Moving_ride.cpp).
     void action_GO();
     Ride ride() const { return ride_; }
+    // Where the ride leads; null while there is none.
+    BuildObject* destination() const;
     // The train, the taxi or the shown car; null for a carousel without cars.
     GameObject* vehicle() const;
 

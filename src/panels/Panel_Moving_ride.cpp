@@ -40,6 +40,10 @@ void setDriving(const GameObject& vehicle, bool driving) {
 
 } // namespace
 
+BuildObject* Panel_Moving::destination() const {
+    return ride_ == Ride::none ? nullptr : sceneData().dict_builds.at(choosedPlace->idBuild).get();
+}
+
 GameObject* Panel_Moving::vehicle() const {
     return byOwnCar() ? currentCarObject : hub().type_place == TypePlace::taxi ? object_taxi : object_train;
 }
@@ -111,9 +115,9 @@ void Panel_Moving::timer_GO() {
 
 void Panel_Moving::arrive() {
     setDriving(*vehicle(), false);
-    BuildObject& destination = *sceneData().dict_builds.at(choosedPlace->idBuild);
+    BuildObject& place = *destination();
     action_close();
-    hub().movePlayerInThePlace(destination, float(timeWay));
+    hub().movePlayerInThePlace(place, float(timeWay));
 }
 
 } // namespace game

@@ -88,22 +88,16 @@ void Panel_PlayerMenu::wearLook(int index) {
     PlayerData& player = playerData();
     const int count = int(player.clothes.size());
     selectedIndexLook = index;
-    setActiveStarsCharm(0);
+    Shopping::showStars(starCharmActiveObject, 0);
     if (index < count) {
         const auto& [idLook, look] = *player.clothes.nth(std::size_t(index));
         player.idLook = idLook;
         avatar().addClothes();
-        setActiveStarsCharm(look.points_charm);
+        Shopping::showStars(starCharmActiveObject, look.points_charm);
     }
     buttonLeftLook->setActive(index > 0);
     buttonRightLook->setActive(index + 1 < count);
     updateParametrs();
-}
-
-void Panel_PlayerMenu::setActiveStarsCharm(int count) {
-    int number = 0;
-    for (GameObject* star : starCharmActiveObjects)
-        star->setActive(++number <= count && count <= std::ssize(starCharmActiveObjects));
 }
 
 void Panel_PlayerMenu::updateParametrs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Panel.h"
+#include "panels/Shopping.h"
 
 #include <array>
 
@@ -32,12 +33,11 @@ public:
 
     Ref<Text> text_nameMyPlayer, text_health, text_currentWeight, text_ccalToday, text_ccalNorm;
     OrderedMap<std::string, SkillRow> skillRows;
-    std::vector<Ref<GameObject>> starCharmActiveObjects;
+    Shopping::Stars starCharmActiveObject;
     Ref<GameObject> buttonLeftLook, buttonRightLook;
 
 private:
     void wearLook(int index);
-    void setActiveStarsCharm(int count);
     void updateHealth();
 
     int selectedIndexLook = 0;

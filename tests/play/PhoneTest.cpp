@@ -154,8 +154,7 @@ TEST_F(PhoneTest, TheBankTakesOnlyWholeNumbersWithinItsLimits) {
     };
     // clang-format on
     // 4294967796 is 500 in 32 bits.
-    const char* const rubbish[] = {
-        "0", "-500", "50.0", "5e02", "1 00", "NaN", "４００", "4294967796", "1000000000000000"};
+    const char* const rubbish[] = {"0", "-500", "50.0", "5e02", "1 00", "NaN", "4294967796", "00000000500000000000"};
 
     bank().summUnderPercents = 700;
     open("bank");
@@ -163,13 +162,16 @@ TEST_F(PhoneTest, TheBankTakesOnlyWholeNumbersWithinItsLimits) {
         bank().summCredit = each.owed;
         each.refused.insert(each.refused.end(), std::begin(rubbish), std::end(rubbish));
         for (const std::string& text : each.refused) {
-            enter(each.field, "0");
-            game.type(text);
+            enter(each.field, "");
+            for (const char key : text)
+                game.type(std::string(1, key));
             EXPECT_FALSE(usable(each.button)) << each.field << ' ' << text;
         }
         enter(each.field, each.accepted ? each.accepted : "0");
         EXPECT_EQ(usable(each.button), each.accepted != nullptr) << each.field;
     }
+    enter("payCreditField", "-5");
+    EXPECT_FALSE(usable("button_TakeAmountDeposit"));
     EXPECT_EQ(playerData().balance, 5000);
 }
 

@@ -28,12 +28,12 @@ TEST_F(PlayerScreenTest, ChangesBetweenTheSavedLooks) {
     game.tap("button_PlayerMenu");
     EXPECT_EQ(game.textOf("text_nameMyPlayer"), playerData().namePlayer + " (Points X1)");
     EXPECT_EQ(game.textOf("text_currentWeight"), "70.2");
-    EXPECT_EQ(game.textOf("points_charm/Value"), "7");
+    EXPECT_EQ(game.textOf("text_ValueParametr_2"), "7");
     EXPECT_EQ(stars(), 3);
     EXPECT_EQ(game.find("buttonRightLook"), nullptr);
 
     game.tap("buttonLeftLook");
-    EXPECT_EQ(game.textOf("points_charm/Value"), "10");
+    EXPECT_EQ(game.textOf("text_ValueParametr_2"), "10");
     EXPECT_EQ(stars(), 0);
     game.tap("buttonLeftLook");
     EXPECT_EQ(playerData().idLook, playerData().clothes.front().first);
@@ -58,7 +58,7 @@ TEST_F(PlayerScreenTest, ExplainsASkillAndOffersItsPointsForAVideo) {
     game.tap("ButtonsAds");
     tapWhenReady("AdCard/button_finishAndClose");
     game.wait(1.5);
-    EXPECT_EQ(game.textOf("points_charm/Value"), numberText(charm + 3 + 2));
+    EXPECT_EQ(game.textOf("text_ValueParametr_2"), numberText(charm + 3 + 2));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "core/GameUI.h"
+#include "core/MyPlayer.h"
 #include "core/SceneControl.h"
+#include "core/SceneData.h"
+#include "data/DataGame.h"
 #include "data/Items.h"
 #include "data/PlayerData.h"
 #include "platform/ads/BuiltInAds.h"
@@ -7,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "services/AdsManager.h"
 #include "support/PlayTest.h"
+#include "world/BuildObject.h"
 
 namespace game {
 namespace {
@@ -64,8 +68,13 @@ TEST_F(RewardsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNoth
 
 TEST_F(RewardsTest, EachBoostIsGranted) {
     const PlayerData before = playerData();
-    const auto car = playerData().cars["car"] = std::make_shared<Car>(Car{.petrolMax = 50});
-    watch(TypeAds::refuelAllCars);
+    hub().movePlayerInThePlace(*sceneData().dict_builds.at("id_d1_bar_2"), 0);
+    avatar().saveNewCar(*DataGame::dict_Cars.at("Car_1A"));
+    const auto car = playerData().cars.back().second;
+    car->petrol = 0;
+    tapWhenReady("button_cars");
+    tapWhenReady("button_RefuelAllCars");
+    watchToTheEnd();
     watch(TypeAds::getMoneyBonus, TypePoints::none, 300);
     watch(TypeAds::getPlayerPoints, TypePoints::points_IT);
     watch(TypeAds::getPlayerPoints, TypePoints::points_music);

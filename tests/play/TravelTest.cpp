@@ -38,7 +38,7 @@ protected:
 
     // Returns the minutes that the arrival added to the clock.
     float rideTo(const std::string& place) {
-        EXPECT_NE(game.tapObstacle("button_CloseTravel"), "");
+        EXPECT_NE(game.tapObstacle("button_Close"), "");
         float before = 0;
         while (game.find("panel_Moving")) {
             before = playerData().timeValue;
@@ -138,7 +138,7 @@ TEST_F(TravelTest, GoIsRefusedWithTheReason) {
         choose(refusal.way, refusal.place);
         EXPECT_EQ(game.find("text_info") ? game.textOf("text_info") : "", refusal.reason);
         EXPECT_EQ(game.tapObstacle("button_GO").empty(), refusal.reason.empty());
-        game.tap("button_CloseTravel");
+        game.tap("button_Close");
         game.wait(0.1);
         EXPECT_EQ(playerData().balance, refusal.balance);
         EXPECT_TRUE(isInside(kBar));
@@ -152,6 +152,47 @@ TEST_F(TravelTest, OtherDistrictsHaveNoPlaces) {
     game.wait(0.1);
     EXPECT_EQ(game.textOf("text_NameDistrict"), "Queens");
     EXPECT_TRUE(game.shows("There are no places to go to here."));
+}
+
+TEST_F(TravelTest, TheTutorialKeepsToItsDistrictButLetsNothingBarTheWayHome) {
+    constexpr int kGoHomeStep = 22;
+    playerData().realty[kHome] = building(kHome).build_data;
+    building(kHome).build_data->priceVisit = building(kGym).build_data->priceVisit = 500;
+    game.tap("button_metro");
+    playerData().task_tutorial_number = kGoHomeStep;
+    for (const char* place : {kGym, kHome}) {
+        game.tap(place);
+        EXPECT_NE(game.tapObstacle("button_GO"), "");
+        game.wait(0.6);
+        EXPECT_EQ(game.tapObstacle("button_GO").empty(), place == kHome);
+    }
+    game.tap("tab_district_2");
+    expectMessage("you cannot move to other districts!");
+    EXPECT_NE(game.tapObstacle("button_GO"), "");
+}
+
+TEST_F(TravelTest, TheAmbulanceClosesTheScreenButWaitsForTheEndOfARide) {
+    const auto inHospital = [] { return isInside(typeBuilds::hospital); };
+    choose("button_metro", kCinema);
+    game.tap("button_GO");
+    playerData().health = 1;
+    rideTo(kCinema);
+
+    game.tap("button_taxi");
+    waitFor(inHospital);
+    game.wait(0.1);
+    EXPECT_EQ(game.find("panel_Moving"), nullptr);
+    EXPECT_EQ(hub().type_place, TypePlace::main);
+    EXPECT_NE(game.find("panel_ItemActions"), nullptr);
+}
+
+TEST_F(TravelTest, AGameQuitDuringARideGoesOnAtTheDestination) {
+    choose("button_taxi", kCinema);
+    game.tap("button_GO");
+    game.restart();
+    game.wait(1);
+    EXPECT_EQ(playerData().balance, 100 - 16);
+    EXPECT_LT(glm::distance(avatar().object().position(), building(kCinema).effect_open_pos), 1);
 }
 
 TEST_F(TravelTest, LeavingForTheMenuEndsARide) {

@@ -5,6 +5,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
+#include <charconv>
+
 namespace platform {
 namespace {
 
@@ -31,6 +33,16 @@ void InputField::setText(std::string_view text) {
     show();
 }
 
+std::optional<unsigned> InputField::wholeNumber() const {
+    const std::string typed = text();
+    const char* const last = typed.data() + typed.size();
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(typed.data(), last, number);
+    if (!typed.empty() && (error != std::errc() || end != last || full()))
+        return std::nullopt;
+    return number;
+}
+
 InputField* InputField::focused() {
     return focusedField;
 }
@@ -49,13 +61,10 @@ void InputField::focus() {
 }
 
 void InputField::type(std::string_view text) {
-    // Picking the digits out of a pasted "12.5" would make another number of it.
-    if (wholeNumber && text.find_first_not_of("0123456789") != std::string_view::npos)
-        return;
     const std::size_t before = characters_.size();
     for (const RichText::Character& character : RichText::parse(text, false)) {
         const char32_t code = character.code;
-        if (!isControlCharacter(code) && (maxLength == 0 || int(characters_.size()) < maxLength))
+        if (!isControlCharacter(code) && !full())
             characters_.insert(caret_++, 1, code);
     }
     if (characters_.size() != before)

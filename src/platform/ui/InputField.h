@@ -19,8 +19,6 @@ public:
     // Drawn over the field while it has the focus.
     Sprite focusMark;
 
-    // Accepts digits only.
-    bool wholeNumber = false;
     // In characters; 0 is no limit.
     int maxLength = 0;
     // When the player has changed the text; not after `setText`.
@@ -30,6 +28,9 @@ public:
 
     std::string text() const;
     void setText(std::string_view text);
+    // 0 for an empty field. Nothing for any text but digits, for a number beyond 32 bits, and for a full field, which
+    // may have lost the end of what was typed.
+    std::optional<unsigned> wholeNumber() const;
 
     // The field that has the focus, or null.
     static InputField* focused();
@@ -47,6 +48,7 @@ public:
     void join(LayoutNode& node) override;
 
 private:
+    bool full() const { return maxLength > 0 && int(characters_.size()) >= maxLength; }
     void show();
     void edited();
 

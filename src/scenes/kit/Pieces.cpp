@@ -32,7 +32,8 @@ void addDistrictHeader(Widget screen, std::string label, DistrictTabs& tabs, con
     Widget row = header.addRow("Districts", Theme::kSmallGap);
     for (int number = 1; number <= DistrictTabs::kDistricts; ++number) {
         Widget tab = row.addTab(format("tab_district_{}", number), "", [onChoose, number] { onChoose(number); });
-        tabs.focus[number - 1] = tab.text(numberText(number)).grow(0).width(Theme::kTouchSize).child("Focus");
+        tab.text(numberText(number)).grow(0).width(Theme::kTouchSize);
+        tabs.focus[number - 1] = tab.child("Focus").named(format("focus_{}", number));
     }
     header.addCloseButton(std::move(onClose));
 }

@@ -196,8 +196,14 @@ Widget Widget::addField(std::string name, std::string placeholderLabel, int maxL
 }
 
 Widget Widget::addNumberField(std::string name, std::string placeholderLabel, Handler onChanged) const {
-    const Widget box = addField(std::move(name), std::move(placeholderLabel), kNumberLength, std::move(onChanged));
-    box.get<InputField>().wholeNumber = true;
+    const Widget box = addField(std::move(name), std::move(placeholderLabel), kNumberLength, {});
+    InputField& field = box.get<InputField>();
+    // Every key is kept: leaving out the point of "12.5" would make another number of it.
+    field.onChanged = [field = Ref(field), onChanged = std::move(onChanged)] {
+        field->label->style.color = field->wholeNumber() ? kValue.color : kRed;
+        if (onChanged)
+            onChanged();
+    };
     return box;
 }
 

@@ -42,7 +42,9 @@ void addLoan(Widget parent, Panel_Bank& bank) {
     for (int number = 1; number <= Panel_Bank::kPeriods; ++number) {
         Widget tab = tabs.addTab(format("tab_period_{}", number), kPeriodLabels[number - 1],
                                  call(bank, &Panel_Bank::selectPeriod, number));
-        bank.periods[number - 1] = {tab.sprite(Theme::well()), tab.child("Focus")};
+        tab.sprite(Theme::well());
+        bank.periods[number - 1] = {tab.child("Text").named(format("textPeriod_{}", number)),
+                                    tab.child("Focus").named(format("focusPeriodObject_{}", number))};
     }
     bank.button_TakeCredit =
         addAmountRow(card, bank, bank.takeCreditField, "takeCreditField")

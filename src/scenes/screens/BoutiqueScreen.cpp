@@ -8,7 +8,7 @@ namespace game {
 void buildBoutiqueScreen(GameObject& screen, SceneControl& hub) {
     auto& boutique = screen.add<Panel_Butik>();
     boutique.pointPlayer = hub.pointPlayerButik;
-    boutique.starCharmActiveObject = ShopParts::addStars(screen, "Attractiveness");
+    boutique.starCharmActiveObject = ShopParts::addStars(screen, "Attractiveness", "starCharmActiveObject");
     ShopParts::addFittingControls(screen, boutique, call(boutique, &Panel_Butik::updateLookAction),
                                   call(boutique, &Panel_Butik::buyAction));
 }

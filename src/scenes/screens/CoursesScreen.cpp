@@ -62,7 +62,7 @@ void buildCoursesScreen(GameObject& screen, SceneControl& /*hub*/) {
     Widget progress = header.addRow("layerSlider").align(Align::center).padding({Theme::kPadding, 0}).grow(3);
     progress.object().setSiblingIndex(1);
     courses.layerSlider = progress;
-    courses.progressSlider = progress.addBar("lectureProgress", Theme::kBlue).grow();
+    courses.progressSlider = progress.addBar("progressSlider", Theme::kBlue).grow();
 
     Widget body = window.addRow("Body").grow();
     addCourses(body, courses);

@@ -36,7 +36,10 @@ Panel_DailyGift::Day addDay(Widget row, int number) {
     Widget contents = card.addRow("Contents", Theme::kSmallGap).align(Align::center);
     Panel_DailyGift::Day day;
     day.text_money = contents.addText(format("text_money_{}", number), Theme::kValue).color(Theme::kGreen);
-    day.points = contents.addBadge(format("points_{}", number), "star", Theme::kWhite);
+    Widget points = contents.addBadge(format("points_{}", number), "star", Theme::kWhite);
+    day.points = points;
+    day.image_points = points.child("Icon").named(format("image_points_{}", number));
+    day.text_value_points = points.child("Text").named(format("text_value_points_{}", number));
 
     Widget taken = card.addImage(format("clearGift_{}", number), Theme::shade(Theme::kCardRadius)).fill();
     taken.addImage("Seal", Theme::button(Role::confirm)).size(72, 72).addIcon("check", Theme::kWhite, 48);

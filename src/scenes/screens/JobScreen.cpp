@@ -80,6 +80,8 @@ void buildJobScreen(GameObject& screen, SceneControl& hub) {
     addDistrictHeader(
         screen, "Job", jobs.districts, [panel = Ref(jobs)](int number) { panel->chooseDisctrict(number); },
         call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+    for (int number = 1; number <= DistrictTabs::kDistricts; ++number)
+        jobs.districts.focus[number - 1]->setName(format("focusDistrictObject_{}", number));
     Widget body = Widget(screen).addRow("Body").grow();
     addJobList(body, jobs);
     addDetails(body, jobs);

@@ -12,7 +12,7 @@ void buildOfferScreen(GameObject& screen, SceneControl& /*hub*/) {
 
     Widget home = section.addColumn("layerRealty", Theme::kSmallGap);
     offer.layerRealty = home;
-    offer.starStatusActiveObject = addStars(home, "Status");
+    offer.starStatusActiveObject = addStars(home, "Status", "starStatusActiveObject");
     offer.text_FreeArea = addFact(home, "sofa", Theme::kBlue, "Free area", "text_FreeArea");
     offer.text_RecoveryTime = addFact(home, "flash", Theme::kEnergy, "Recovery time", "text_RecoveryTime");
 

@@ -8,7 +8,6 @@ namespace {
 
 // The avatar stands to the left of the panel, which takes this share of the width.
 constexpr float kPanelShare = 0.56f;
-constexpr int kStars = 5;
 constexpr float kStarSize = 36;
 constexpr float kSkillHeight = 64;
 
@@ -45,12 +44,15 @@ void addBody(Widget parent, Panel_PlayerMenu& player) {
 
 void addSkills(Widget parent, Panel_PlayerMenu& player) {
     Widget grid = parent.addGrid("Skills", 2, kSkillHeight);
+    int slot = 0;
     for (const std::string key : Panel_PlayerMenu::kSkills) {
+        ++slot;
         Widget card = grid.addCard(key).row().align(Align::start);
         card.onClick(call(player, &Panel_PlayerMenu::show_stat_info, key));
         card.addIcon({}).attach<SkillIcon>(key);
-        player.skillRows[key] = {card.addText("Name", Theme::kName).grow(),
-                                 card.addText("Value", Theme::kValue).color(Theme::kYellow)};
+        player.skillRows[key] = {
+            card.addText(format("text_NameParametr_{}", slot), Theme::kName).grow(),
+            card.addText(format("text_ValueParametr_{}", slot), Theme::kValue).color(Theme::kYellow)};
         card.addIcon("information-outline", Theme::kMuted, 22);
     }
 }
@@ -64,9 +66,9 @@ void addLooks(Widget side, Panel_PlayerMenu& player) {
                                  .at(Anchor::right, 2 * Theme::kMargin);
     Widget stars = side.addGlassPanel("Stars").row(0).padding({Theme::kPadding, Theme::kSmallGap});
     stars.at(Anchor::bottom, Theme::kMargin);
-    for (int number = 1; number <= kStars; ++number) {
+    for (int number = 1; number <= std::ssize(player.starCharmActiveObject); ++number) {
         Widget star = stars.addIcon("star", Theme::kRaised, kStarSize).addIcon("star", Theme::kGold, kStarSize);
-        player.starCharmActiveObjects.push_back(star.named(format("starCharmActiveObject_{}", number)));
+        player.starCharmActiveObject[number - 1] = star.named(format("starCharmActiveObject_{}", number)).object();
     }
 }
 

@@ -52,12 +52,15 @@ Widget addFact(Widget parent, std::string_view icon, Color color, std::string la
     return line.addText(std::move(valueName), Theme::kValue);
 }
 
-Shopping::Stars addStars(Widget parent, std::string label) {
+Shopping::Stars addStars(Widget parent, std::string label, std::string_view name) {
     Widget line = parent.addRow("Stars", 0).height(kFactHeight).align(Align::start);
     line.addLabel(std::move(label), Theme::kCaption).lines(1).grow();
     Shopping::Stars stars;
-    for (Ref<GameObject>& star : stars)
-        star = line.addIcon("star", Theme::kRaised).addIcon("star", Theme::kGold).named("Lit").object();
+    int number = 0;
+    for (Ref<GameObject>& star : stars) {
+        const Widget lit = line.addIcon("star", Theme::kRaised).addIcon("star", Theme::kGold);
+        star = lit.named(format("{}_{}", name, ++number)).object();
+    }
     return stars;
 }
 

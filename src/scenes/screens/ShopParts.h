@@ -25,7 +25,7 @@ Widget addPreview(Widget parent, std::string_view emblem);
 Widget addPriceTag(Widget parent);
 // A line with an icon, a label and a value. Returns the value's text.
 Widget addFact(Widget parent, std::string_view icon, Color color, std::string label, std::string valueName);
-Shopping::Stars addStars(Widget parent, std::string label);
+Shopping::Stars addStars(Widget parent, std::string label, std::string_view name);
 Widget addBuyButton(Widget parent, std::string name, Handler onClick);
 
 // The price and the two buttons of the boutique and the salon.

@@ -18,11 +18,11 @@ void addCart(Widget details, Panel_Store& store) {
     Widget cart = details.addWell("layer_WeightFoodCart").padding(Theme::kSmallGap).grow();
     store.layer_WeightFoodCart = cart;
     store.point_buyedItem = ShoppingCart::addTo(cart.addModelWell());
-    store.dropIntoCart = [load = store.point_buyedItem](const GameObject& model, int count) {
-        ShoppingCart::drop(*load, model, count, playerData().points_strength);
+    store.dropIntoCart = [point = store.point_buyedItem](const GameObject& model, int count) {
+        ShoppingCart::drop(*point, model, count, playerData().points_strength);
     };
-    store.text_maxPlace =
-        cart.addBadge("text_maxPlace", "weight", Theme::kOrange).at(Anchor::topRight, Theme::kSmallGap);
+    Widget load = cart.addBadge("CartLoad", "weight", Theme::kOrange).at(Anchor::topRight, Theme::kSmallGap);
+    store.text_maxPlace = load.child("Text").named("text_maxPlace");
 }
 
 void addCounter(Widget details, Panel_Store& store) {

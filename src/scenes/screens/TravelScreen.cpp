@@ -22,7 +22,8 @@ void addPlaces(Widget parent, Panel_Moving& travel) {
     for (int district = 1; district <= DistrictTabs::kDistricts; ++district) {
         Widget tab = tabs.addTab(format("tab_district_{}", district), "",
                                  call(travel, &Panel_Moving::choose_district, district));
-        travel.districts.focus[district - 1] = tab.text(numberText(district)).child("Focus");
+        travel.districts.focus[district - 1] =
+            tab.text(numberText(district)).child("Focus").named(format("focus_{}", district));
     }
     Widget row = addPlaceList(places, travel);
     row.addBadge("Layer_time", "clock");
@@ -34,7 +35,7 @@ void addTitle(Widget parent, Panel_Moving& travel) {
     head.padding({Theme::kPanelRadius, Theme::kSmallGap, Theme::kSmallGap, Theme::kSmallGap}).align(Align::start);
     travel.text_namePlace = head.addText("text_namePlace", Theme::kTitle);
     travel.districts.text_NameDistrict = head.addText("text_NameDistrict", Theme::kValue).color(Theme::kMuted);
-    travel.button_Close = head.addCloseButton(call(travel, &Panel_Moving::action_close), "button_CloseTravel");
+    travel.button_Close = head.addCloseButton(call(travel, &Panel_Moving::action_close), "button_Close");
 }
 
 // A value under its caption.

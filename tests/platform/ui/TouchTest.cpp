@@ -131,11 +131,6 @@ TEST_F(TouchTest, AFieldEditsByCharacterWithinItsLimits) {
     Interface::typeText("О");
     EXPECT_EQ(field.text(), "Оля");
 
-    field.setText("");
-    field.wholeNumber = true;
-    for (const char* piece : {"-", "15", "2.5", "3"})
-        Interface::typeText(piece);
-    EXPECT_EQ(field.text(), "153");
     tap({500, 500});
     EXPECT_FALSE(Interface::fieldHasFocus());
 }
