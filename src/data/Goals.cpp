@@ -60,7 +60,8 @@ std::optional<double> moneyReached(typeOfTarget type, const PlayerData& player) 
     case winCasino: return player.money_winCasino;
     case haveMoney: return player.balance;
     case haveMoneyInterestInBank: return player.bankData->summUnderPercents;
-    case getJobProfit: return player.jobData->getProfit(player);
+    // The pay that the job offers: raises and intellect do not count toward the target.
+    case getJobProfit: return player.jobData->profitDay;
     default: return std::nullopt;
     }
 }

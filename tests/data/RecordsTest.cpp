@@ -133,6 +133,13 @@ TEST_F(RecordsTest, TargetsDescribeThemselves) {
               "5000.5$<color=#FFFFFF>/</color><color=#FF6951>10000$</color>");
 }
 
+TEST_F(RecordsTest, ThePayTargetShowsThePayThatCountsTowardIt) {
+    player.jobData->profitDay = 118;
+    player.jobData->coefProfitWork = 4;
+    EXPECT_THAT((Task{.type = typeOfTarget::getJobProfit, .count_actions = 350}.getTextCountTask(hero)),
+                testing::StartsWith("118$"));
+}
+
 TEST_F(RecordsTest, TheCatalogueIsWholeAndHangsTogether) {
     using namespace DataGame;
     loadData();

@@ -112,7 +112,7 @@ std::string Player::nearest(typeBuilds type) {
 }
 
 std::string Player::home() {
-    return playerData().realty.empty() ? "" : playerData().realty.back().first;
+    return playerData().realty.empty() ? "" : playerData().realty.begin()->first;
 }
 
 void Player::recoverInHospital() {

@@ -37,7 +37,7 @@ public:
     // Getting about (Player.cpp).
     // The id of the nearest building of that type.
     static std::string nearest(typeBuilds type);
-    // The id of the home that was rented or bought last; empty without one.
+    // The id of the home that was rented or bought first; empty without one.
     static std::string home();
     // Closes everything, until the avatar stands in the street. In hospital that takes until it is cured.
     void goOut();
@@ -55,8 +55,13 @@ public:
     bool eat();
     // At home, until the avatar wakes. With full energy it idles for a while instead.
     void sleep();
-    // At home, to the book's end.
+    // The same, but gets up as soon as the alarm says so.
+    void sleepUntil(const std::function<bool()>& alarm);
+    // At home: one stretch, or to the book's end.
+    void readForAnHour(const std::string& id);
     void readBook(const std::string& id);
+    // Goes home, and back from the refrigerator or the books to the home's own list.
+    void showHomeActions();
     // Whether the job has a shift today that has not been judged yet.
     static bool hasShiftToday();
     // Goes to the workplace, waits for it to open, and reports for work.
@@ -72,20 +77,25 @@ public:
     void buyGroceries(const std::string& idProduct, int count);
     // Through the phone.
     void buyBook(const std::string& id);
-    // These two use the course screen that is open, or else the phone's.
+    // These three use the course screen that is open, or else the phone's.
     void buyCourse(const std::string& id);
+    void attendLecture(const std::string& id);
     void attendLectures(const std::string& id);
     // Buys the first look that the boutique or the salon shows, and leaves.
     void buyLook(const std::string& idBuild);
     // Gives up the present job, if any. The job application stays open.
     void takeJob(const std::string& id);
 
+    // What is bought at the door (Player_property.cpp).
+    void buyHome(const std::string& idBuild);
+    void giveUpHome(const std::string& idBuild);
+    void buyCompany(const std::string& idBuild);
+    void upgradeCompany(const std::string& idBuild, int level);
+
 private:
     void stepAwayFromDoor();
     void recoverInHospital();
     void finishAction();
-    // Goes home, and back from the refrigerator or the books to the home's own list.
-    void showHomeActions();
     void chooseCourse(const std::string& id);
 };
 

@@ -75,11 +75,25 @@ void Player::sleep() {
         wait(kIdleSeconds);
 }
 
-void Player::readBook(const std::string& id) {
+void Player::sleepUntil(const std::function<bool()>& alarm) {
     showHomeActions();
-    doAction("button_my_books");
+    press("contentActions/Action_place_bed");
+    waitUntil([&] { return !actionRuns() || alarm(); }, "the morning", kLongestActionSeconds);
+    if (actionRuns())
+        press("Button_CancelAction");
+}
+
+void Player::readForAnHour(const std::string& id) {
+    if (!canPress("contentActions/" + id)) {
+        showHomeActions();
+        doAction("button_my_books");
+    }
+    doAction(id);
+}
+
+void Player::readBook(const std::string& id) {
     while (!playerData().books.at(id)->complete)
-        doAction(id);
+        readForAnHour(id);
 }
 
 bool Player::hasShiftToday() {

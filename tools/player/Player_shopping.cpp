@@ -46,14 +46,17 @@ void Player::buyCourse(const std::string& id) {
     press("Panel_Courses_Bottom/buttonBuy");
 }
 
-void Player::attendLectures(const std::string& id) {
+void Player::attendLecture(const std::string& id) {
     chooseCourse(id);
-    const auto course = playerData().courses.at(id);
-    for (const auto& [lecture, minutesDone] : course->dict_lectures) {
-        if (minutesDone == 0)
-            press("Panel_Courses_Bottom/" + lecture);
-        finishAction();
-    }
+    const Course& course = *playerData().courses.at(id);
+    const int heard = static_cast<int>(course.getTotalTimeDoneLectures() / course.lectureTime);
+    press(format("Panel_Courses_Bottom/lecture_{}", heard + 1));
+    finishAction();
+}
+
+void Player::attendLectures(const std::string& id) {
+    for (int left = playerData().courses.at(id)->countLectures; left > 0 && !playerData().courses.at(id)->done; --left)
+        attendLecture(id);
 }
 
 void Player::buyLook(const std::string& idBuild) {
