@@ -91,7 +91,8 @@ Ambition furniture(typeItem kind) {
             .price = offer->price,
             .isFulfilled =
                 [kind] {
-                    return std::ranges::count(playerData().homeItems.at(Player::home()), kind, &HomeGoods::typeItem) > 0;
+                    return std::ranges::count(playerData().homeItems.at(Player::home()), kind, &HomeGoods::typeItem) >
+                           0;
                 },
             .pursue = [kind](Player& player) { player.buyHomeGoods(kind); }};
 }

@@ -101,8 +101,8 @@ void Climber::noteFinishedLists() {
 void Climber::makeMove() {
     const int charmForThisList = amountWanted(typeOfTarget::points_charm, listsFinished_ + 1);
     const int charmForAll = amountWanted(typeOfTarget::points_charm, kLastList);
-    if (!(work() || sleep() || eat() || changeJob() || pursueAmbition() || attendLecture() ||
-          train(charmForThisList) || read() || train(charmForAll)))
+    if (!(work() || sleep() || eat() || changeJob() || pursueAmbition() || attendLecture() || train(charmForThisList) ||
+          read() || train(charmForAll)))
         relax();
 }
 
@@ -125,7 +125,8 @@ bool Climber::sleep() {
             relax();
     } else if (playerData().energy < kTiredBelow && playerData().food >= kHungryBelow) {
         const auto nap = [](const ActionMyPlayer& action) { return action.energy / std::max(action.time, 1.0f); };
-        while (playerData().energy < kFitFrom && now() < kBedtime && doAtHome(nap)) {}
+        while (playerData().energy < kFitFrom && now() < kBedtime && doAtHome(nap)) {
+        }
     } else {
         return false;
     }
