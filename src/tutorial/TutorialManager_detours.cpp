@@ -47,16 +47,16 @@ bool TutorialManager::mustSkip(const Task& step) const {
 TutorialManager::Step TutorialManager::stepToShow(const Step& step) const {
     if (!step->miniTutor || step->cond_nameElementUI.empty() || canFollow(step))
         return step;
-    bool sameRun = true;
+    bool atThatDoor = true;
     for (int number = step->number - 1; const Step earlier = getTask(number); --number) {
         if (canFollow(earlier))
             return earlier;
         if (leadsToADoor(*earlier)) {
-            if (sameRun && !checkEvent(*earlier))
+            if (atThatDoor && !checkEvent(*earlier))
                 return earlier;
             break;
         }
-        sameRun = sameRun && earlier->miniTutor && earlier->typeBranch == step->typeBranch;
+        atThatDoor = atThatDoor && earlier->typeEvent_1 == TypeEvent::none && earlier->typeBranch == step->typeBranch;
     }
     return findCloseButton() ? closingHint_ : step;
 }

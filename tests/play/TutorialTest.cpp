@@ -182,12 +182,12 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     // A filter hides the row.
     game.tap("Button_Minimap");
     game.tap("button_food");
-    expectRingOn("button_close");
+    expectRingOn("button_closeNavigator");
 
     // Walks on without renting.
     student.studyUntil(9);
     player.walkTo("id_d1_cafe_1");
-    waitFor([] { return step() == 11; });
+    waitFor([this] { return step() == 11 && game.shows("time to go to the rented apartment"); });
     player.walkTo("id_d1_apartment_r_1");
     expectRingOn("Button_RentRealty");
 
