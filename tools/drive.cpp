@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 #include "driver/Driver.h"
+#include "platform/system/Heap.h"
 
 #include <charconv>
 #include <iostream>
@@ -47,6 +48,7 @@ void drive(const Driver::Options& options) {
 } // namespace game
 
 int main(int argc, char** argv) {
+    platform::useLargePagesForHeap();
     try {
         if (const auto options = game::readOptions(argc, argv))
             game::drive(*options);

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Window.h"
 #include "platform/system/Application.h"
+#include "platform/system/Heap.h"
 #include "scenes/GameScenes.h"
 #include "scenes/menu/WindowIcon.h"
 
@@ -25,6 +26,7 @@ void play(const game::LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    useLargePagesForHeap();
     try {
         if (const auto options = game::parseOptions(argc, argv, "Vessandrix: make a life in the city."))
             play(*options);

@@ -27,7 +27,7 @@ constexpr int kScrollFrames = 240;
 
 // The middle block of the street with the most in view, along its fronts and along its back, where its buildings hide
 // the avatar.
-constexpr int kBusiestStreet = 2;
+constexpr int kBusiestStreet = 1;
 constexpr float kFronts = frontZ(kBusiestStreet) - kFrontPavement / 2;
 constexpr float kBacks = frontZ(kBusiestStreet - 1) + kLotDepth + kPavement / 2;
 constexpr float kWest = blockWest(1);
@@ -84,6 +84,20 @@ Act scroll(std::vector<std::string> taps) {
     };
 }
 
+Act inside(std::string id) {
+    return [id](Player& player) {
+        atDoor(id)(player);
+        look({"Button_Visit"})(player);
+    };
+}
+
+Act ride(std::string way) {
+    return [way](Player& player) {
+        look({way, "id_d1_cinema_1", "button_GO"})(player);
+        player.waitUntil([&player] { return !player.game.find("panel_Moving"); }, "the ride to end");
+    };
+}
+
 void toMenu(Player& player) {
     gameUI().exitInMainMenu();
     player.game.wait(1);
@@ -125,7 +139,6 @@ std::vector<Take> allTakes() {
         walk("cutaway by day",   kBacks,  kNoon),
         walk("cutaway by night", kBacks,  kNight),
         {"racing clock",      inTheStreet,                        raceTheClock},
-        {"groceries",         atDoor("id_d1_supermarket_6"),      look({"Button_Visit"})},
         {"groceries, scroll", atDoor("id_d1_supermarket_6"),      scroll({"Button_Visit"})},
         {"books, scroll",     inTheStreet,                        scroll({"Button_MobileMenu", "List_books"})},
         {"jobs, scroll",      inTheStreet,                        scroll({"Button_MobileMenu", "List_job"})},
@@ -133,7 +146,10 @@ std::vector<Take> allTakes() {
         {"dishes, scroll",    atDoor("id_d1_restaurant_1"),       scroll({"Button_Visit"})},
         {"boutique",          atDoor("id_d1_boutique_1"),         look({"Button_Visit"})},
         {"showroom",          atDoor("id_d1_carDealership_1"),    look({"Button_Visit"})},
-        {"people, scroll",    inTheStreet,                        scroll({"button_Humans"})},
+        {"people, scroll",    inside("id_d1_bar_2"),              scroll({"Button_HumansInside"})},
+        {"player screen",     inTheStreet,                        look({"button_PlayerMenu"})},
+        {"taxi ride",         inside("id_d1_bar_2"),              ride("button_taxi")},
+        {"metro ride",        inside("id_d1_bar_2"),              ride("button_metro")},
         {"navigator, scroll", inTheStreet,                        scroll({"Button_Minimap"})},
         {"main menu",         toMenu,                             look({})},
         {"intro",             newGame,                            rideIn},

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
+#include "platform/system/Heap.h"
 #include "speed/Launch.h"
 #include "speed/Takes.h"
 #include "support/CapturedLog.h"
@@ -125,6 +126,7 @@ private:
 } // namespace game
 
 int main(int argc, char** argv) {
+    platform::useLargePagesForHeap();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (arguments.size() == 2 && arguments[0] == game::kLaunchOption)

@@ -15,7 +15,8 @@
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
+// That of the clips, which then load without being converted.
+constexpr int kSampleRate = 32000;
 constexpr int kFrameBytes = 2 * sizeof(std::int16_t);
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 16;

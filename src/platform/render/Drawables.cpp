@@ -11,6 +11,8 @@ namespace {
 constexpr int kFramesToKeepUnseenCharacter = 600;
 // How far a pose may reach out of the modelled one, as a share of its height.
 constexpr float kPoseReach = 0.3f;
+// In a character's own units: room for the largest, in any pose.
+const Bounds kAnyCharacter{{-2, -1, -2}, {2, 3, 2}};
 // How far particles fly from their system, in its own units.
 constexpr float kParticleReach = 8;
 
@@ -72,7 +74,8 @@ std::vector<DrawItem> Drawables::moving(Layers layers, const std::function<bool(
 
     std::vector<DrawItem> items;
     for (auto& [skeleton, body] : bodies) {
-        if (!wanted(posedBounds(body.parts)))
+        // The exact bounds are known only once the meshes have been built.
+        if (!wanted(kAnyCharacter.transformed(body.parts.front().matrix)) || !wanted(posedBounds(body.parts)))
             continue;
         // Posing places what the bones carry, so it comes before the rigid meshes.
         skeleton->pose();

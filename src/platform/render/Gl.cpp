@@ -65,7 +65,7 @@ Statistics& statistics() {
 bool inSoftware() {
     static const bool answer = [] {
         const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        return contains(name, "llvmpipe") || contains(name, "softpipe") || contains(name, "SwiftShader");
+        return contains(name, "llvmpipe");
     }();
     return answer;
 }
@@ -244,6 +244,20 @@ TargetScope::~TargetScope() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+}
+
+ScissorScope::ScissorScope(Viewport part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.width, part.height);
+}
+
+ScissorScope::~ScissorScope() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace platform::gl

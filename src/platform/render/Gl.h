@@ -21,7 +21,7 @@ struct Statistics {
 };
 Statistics& statistics();
 
-// Whether the processor does the work of a graphics card.
+// Whether the processor does the work of a graphics card, through Mesa's llvmpipe.
 bool inSoftware();
 
 class Object {
@@ -142,5 +142,17 @@ private:
     int viewport_[4] = {};
     bool scissor_ = false;
 };
+
+// While one exists, only that part of the target is drawn on.
+class ScissorScope {
+public:
+    explicit ScissorScope(Viewport part);
+    ~ScissorScope();
+    ScissorScope(const ScissorScope&) = delete;
+    ScissorScope& operator=(const ScissorScope&) = delete;
+};
+
+// The colours and depths of the current target.
+void clear(Color color);
 
 } // namespace platform::gl

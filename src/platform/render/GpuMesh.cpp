@@ -73,6 +73,13 @@ std::size_t groupOf(const Vertex& a, const Vertex& b, const Vertex& c) {
     return kSlanted;
 }
 
+// Details are modelled after what they lie on. Drawn before it, they spare it the shading of their pixels.
+void reverseFaces(std::vector<std::uint32_t>& indices) {
+    std::ranges::reverse(indices);
+    for (std::size_t face = 0; face < indices.size(); face += 3)
+        std::swap(indices[face], indices[face + 2]);
+}
+
 RigidVertex pack(const Vertex& vertex) {
     const float finish = vertex.finish == Finish::glossy ? 1 : vertex.finish == Finish::glowing ? -1 : 0;
     return {vertex.position, glm::i8vec4(glm::round(Vec4(vertex.normal, finish) * 127.0f)), vertex.color};
@@ -106,10 +113,14 @@ void GpuMesh::sortFaces(MeshData& data) {
         group.insert(group.end(), face, face + 3);
     }
 
+    seeThroughFacesGlow_ = std::ranges::all_of(
+        groups[kSeeThrough], [&data](std::uint32_t index) { return data.vertices[index].finish == Finish::glowing; });
+
     data.indices.clear();
     for (std::size_t group = 0; group < kSeeThrough; ++group) {
         if (groups[group].empty())
             continue;
+        reverseFaces(groups[group]);
         Side side{solidCount_, solidCount_ + int(groups[group].size()), kSideNormals[group]};
         for (const std::uint32_t index : groups[group])
             side.rearmost = std::min(side.rearmost, glm::dot(side.normal, data.vertices[index].position));

@@ -13,6 +13,8 @@ public:
     GpuMesh(std::span<const Piece> pieces, bool skinned);
 
     bool hasSeeThroughFaces() const { return solidCount_ < indexCount_; }
+    // Whether they all glow, so that neither shadows nor lamps show on them.
+    bool seeThroughFacesGlow() const { return seeThroughFacesGlow_; }
     // For an eye at that place in the mesh's own space, many faces that look away from it are not even sent.
     void drawSolid(std::optional<Vec3> eye) const;
     void drawSeeThrough() const { geometry_.draw(solidCount_, indexCount_ - solidCount_); }
@@ -34,6 +36,7 @@ private:
     // The indices of the solid faces come first.
     int solidCount_ = 0;
     int indexCount_ = 0;
+    bool seeThroughFacesGlow_ = false;
 };
 
 // A mesh about to be drawn.

@@ -28,29 +28,49 @@ constexpr int kMaskUnit = 2;
 
 std::string definitions(unsigned features) {
     static constexpr std::pair<Feature, const char*> kNames[] = {
-        {kSkinned, "SKINNED"},     {kShadows, "SHADOWS"}, {kFog, "FOG"},
+        {kSkinned, "SKINNED"},     {kShadows, "SHADOWS"}, {kLamps, "LAMPS"},    {kFog, "FOG"},
         {kProjector, "PROJECTOR"}, {kCutOut, "CUT_OUT"},  {kCutRim, "CUT_RIM"},
     };
-    std::string text = features & kLamps ? format("#define LAMPS {}\n", Lighting::kMaxLamps) : "";
+    std::string text;
     for (const auto& [feature, name] : kNames)
         if (features & feature)
             text += format("#define {}\n", name);
     return text;
 }
 
-unsigned featuresOf(const MeshPainter::Scene& scene, const DrawItem& item) {
+unsigned featuresOf(const MeshPainter::Scene& scene, const DrawItem& item, bool glowing) {
     unsigned features = 0;
     if (item.skeleton)
         features |= kSkinned;
-    if (scene.shadows && item.receiveShadows)
+    if (scene.shadows && item.receiveShadows && !glowing)
         features |= kShadows;
-    if (scene.lighting.lampCount > 0)
+    if (scene.lighting.lampCount > 0 && !glowing)
         features |= kLamps;
     if (scene.lighting.fog.y > 0)
         features |= kFog;
     if (scene.projector)
         features |= kProjector;
     return features;
+}
+
+// In the form that `LAMPS` takes them: one lamp in each component of a vector, placed relative to the eye.
+void informOfLamps(const gl::Program& program, const Lighting& light, Vec3 eye) {
+    static_assert(Lighting::kMaxLamps == Vec4::length());
+    Mat4 places(0), hues(0);
+    Vec4 peaks(0), falloffs(0);
+    for (int lamp = 0; lamp < light.lampCount; ++lamp) {
+        const Vec3 color = light.lampColors[lamp];
+        const float strength = std::max({color.r, color.g, color.b, 1e-6f});
+        places[lamp] = Vec4(Vec3(light.lampPlaces[lamp]) - eye, 0);
+        hues[lamp] = Vec4(color / strength * light.lampLimit, 0);
+        peaks[lamp] = std::pow(strength / light.lampLimit, 1 / 16.0f);
+        falloffs[lamp] = peaks[lamp] * light.lampPlaces[lamp].w;
+        peaks[lamp] -= falloffs[lamp] * lengthSquared(Vec3(places[lamp]));
+    }
+    program.set("lampPlaces", places);
+    program.set("lampHues", hues);
+    program.set("lampReachAtEye", peaks);
+    program.set("lampFalloff", falloffs);
 }
 
 void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
@@ -64,9 +84,7 @@ void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
     program.set("sunDirection", light.sunDirection);
     program.set("fogColor", light.horizon);
     program.set("fog", light.fog);
-    program.set("lampPlaces", light.lampPlaces);
-    program.set("lampColors", light.lampColors);
-    program.set("lampLimit", light.lampLimit);
+    informOfLamps(program, light, scene.eye);
     if (scene.shadows) {
         scene.shadows->texture().bind(kShadowUnit);
         program.set("shadowMap", kShadowUnit);
@@ -98,7 +116,8 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     });
 
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // Of two faces in one plane the first drawn shows, and that is the one modelled last.
+    glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     for (const DrawItem& item : items) {
@@ -107,6 +126,7 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
         prepare(scene, item, item.fadesWhenInTheWay ? kCutOut : 0u);
         item.drawSolid(scene.eye);
     }
+    glDepthFunc(GL_LEQUAL);
     if (backdrop)
         backdrop();
 
@@ -117,7 +137,7 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const bool faded = item->material.tint.a < 1;
         if (faded || item->mesh->hasSeeThroughFaces()) {
-            prepare(scene, *item, item->fadesWhenInTheWay ? kCutOut : 0u);
+            prepare(scene, *item, item->fadesWhenInTheWay ? kCutOut : 0u, !faded && item->mesh->seeThroughFacesGlow());
             faded ? item->mesh->drawAll() : item->mesh->drawSeeThrough();
         }
     }
@@ -129,21 +149,20 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
 }
 
 void MeshPainter::drawCutRim(const Scene& scene, std::span<const DrawItem> items) {
-    glEnable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LESS);
     for (const DrawItem& item : items) {
-        const Viewport area = scene.cutaway->area(item.bounds, scene.worldToClip, scene.picture);
-        glScissor(area.x, area.y, area.width, area.height);
+        const gl::ScissorScope scissor(scene.cutaway->area(item.bounds, scene.worldToClip, scene.picture));
         prepare(scene, item, kCutRim);
         item.drawSolid(scene.eye);
     }
-    glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
-void MeshPainter::prepare(const Scene& scene, const DrawItem& item, unsigned features) {
-    features |= featuresOf(scene, item);
+void MeshPainter::prepare(const Scene& scene, const DrawItem& item, unsigned features, bool glowing) {
+    features |= featuresOf(scene, item, glowing);
     auto found = programs_.find(features);
     if (found == programs_.end()) {
-        const std::string head = definitions(features);
+        const std::string head = definitions(features) + kLampShader;
         found = programs_
                     .try_emplace(features, head + kMeshVertexInput + kLitVertexShader,
                                  head + kCutawayShader + kLitFragmentShader)

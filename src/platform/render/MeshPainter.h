@@ -31,7 +31,7 @@ public:
 
 private:
     void drawCutRim(const Scene& scene, std::span<const DrawItem> items);
-    void prepare(const Scene& scene, const DrawItem& item, unsigned features);
+    void prepare(const Scene& scene, const DrawItem& item, unsigned features, bool glowing = false);
 
     std::map<unsigned, gl::Program> programs_;
     // The features of those that have been told of the present scene.

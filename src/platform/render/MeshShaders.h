@@ -3,6 +3,17 @@
 // The sources of the lit meshes' shaders. Faces are flat, so all but shadows and lamps is worked out at the vertices.
 namespace platform {
 
+// A lamp's strength is (1 - distance² / range²) to the 16th power. Of that bracket, `reach` is all that is linear
+// across a face and can be interpolated, which leaves a pixel one square to subtract for all four lamps.
+inline constexpr const char* kLampShader = R"(
+vec4 lampStrength(vec4 reach, vec4 falloff, vec3 fromEye) {
+    vec4 strength = max(reach - falloff * dot(fromEye, fromEye), 0.0);
+    strength *= strength;
+    strength *= strength;
+    strength *= strength;
+    return strength * strength;
+})";
+
 inline constexpr const char* kLitVertexShader = R"(
 uniform mat4 worldToClip;
 uniform vec3 eye, sky, equator, ground, sun, sunDirection;
@@ -21,10 +32,12 @@ uniform vec2 fog;
 out float fogShare;
 #endif
 #ifdef LAMPS
-out vec3 surfaceColor;
-out vec3 worldNormal;
+uniform mat4 lampPlaces, lampHues;
+uniform vec4 lampReachAtEye, lampFalloff;
+out vec3 fromEye, lampColor;
+out vec4 lampReach, lampFacing;
 #endif
-#if defined(LAMPS) || defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
+#if defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
 out vec3 worldPosition;
 #endif
 
@@ -61,10 +74,13 @@ void main() {
     fogShare = (gl_Position.w - fog.x) * fog.y;
 #endif
 #ifdef LAMPS
-    surfaceColor = color.rgb * (1.0 - glow);
-    worldNormal = normal;
+    fromEye = position - eye;
+    lampReach = lampReachAtEye + 2.0 * lampFalloff * (vec4(fromEye, 0.0) * lampPlaces);
+    lampFacing = (vec4(normal, 0.0) * lampPlaces - dot(normal, fromEye)) * 0.25 + 0.35;
+    vec4 weights = lampStrength(lampReach, lampFalloff, fromEye) + lampFalloff * 1e-6;
+    lampColor = color.rgb * (1.0 - glow) * (lampHues * weights).rgb / dot(weights, vec4(1.0));
 #endif
-#if defined(LAMPS) || defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
+#if defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
     worldPosition = position;
 #endif
 })";
@@ -79,11 +95,9 @@ in vec3 sunColor;
 in vec3 shadowPoint;
 #endif
 #ifdef LAMPS
-uniform vec4 lampPlaces[LAMPS];
-uniform vec4 lampColors[LAMPS];
-uniform float lampLimit;
-in vec3 surfaceColor;
-in vec3 worldNormal;
+uniform vec4 lampFalloff;
+in vec3 fromEye, lampColor;
+in vec4 lampReach, lampFacing;
 #endif
 #ifdef PROJECTOR
 uniform sampler2D _ShadowTex;
@@ -95,7 +109,7 @@ uniform float maskBlend;
 uniform vec3 fogColor;
 in float fogShare;
 #endif
-#if defined(LAMPS) || defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
+#if defined(CUT_OUT) || defined(CUT_RIM) || defined(PROJECTOR)
 in vec3 worldPosition;
 #endif
 
@@ -118,17 +132,8 @@ void main() {
     color += sunColor * max(texture(shadowMap, shadowPoint), beyondMap);
 #endif
 #ifdef LAMPS
-    vec3 lamplight = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - worldPosition;
-        float reach = max(1.0 - dot(toLamp, toLamp) * lampPlaces[i].w, 0.0);
-        reach *= reach;
-        reach *= reach;
-        reach *= reach;
-        float facing = clamp(dot(worldNormal, toLamp) * 0.25 + 0.35, 0.0, 1.0);
-        lamplight += lampColors[i].rgb * (facing * reach * reach);
-    }
-    color += surfaceColor * lamplight * (lampLimit / max(lamplight.r, lampLimit));
+    vec4 lamplight = lampStrength(lampReach, lampFalloff, fromEye) * clamp(lampFacing, 0.0, 1.0);
+    color += lampColor * min(dot(lamplight, vec4(1.0)), 1.0);
 #endif
 #ifdef FOG
     color = mix(color, fogColor, clamp(fogShare, 0.0, 1.0));

@@ -15,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InterfaceRenderer.h"
+#include "platform/ui/Layout.h"
 
 #include <GLES3/gl3.h>
 
@@ -28,9 +29,15 @@ constexpr float kUsualSubjectDistance = 8;
 // The spot under a character, as a share of the height of its bounds.
 constexpr float kContactShadowShare = 0.4f;
 
-void clear(Color color) {
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+// Leaving out less of the picture than this share of it saves nothing.
+constexpr float kLeastHiddenShare = 0.1f;
+
+// The part of the picture that the interface will cover, if that is worth leaving out.
+Viewport hiddenPart(const Layout& screen, Viewport picture) {
+    const Rect covered = InterfaceRenderer::coveredArea(screen);
+    const Viewport part{int(covered.x), picture.height - int(covered.max().y), int(covered.width), int(covered.height)};
+    return float(part.width * part.height) > kLeastHiddenShare * float(picture.width * picture.height) ? part
+                                                                                                       : Viewport{};
 }
 
 // The first row is the top one.
@@ -172,8 +179,8 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
         if (item.skeleton && item.castShadows)
             particles.addContactShadow(item.matrix[3], item.bounds.size().y * kContactShadowShare);
 
-    target.bind();
-    clear(camera.background.value_or(Color{light.horizon.r, light.horizon.g, light.horizon.b}));
+    std::erase_if(items, [&](const DrawItem& item) { return target.hides(item.bounds, scene.worldToClip); });
+    target.begin(camera.background.value_or(Color{light.horizon.r, light.horizon.g, light.horizon.b}));
     meshes.draw(scene, std::move(items), [&] {
         if (!camera.background && seesAboveHorizon(view))
             screen.drawSky(scene.worldToClip, view.position, light);
@@ -199,20 +206,22 @@ void Renderer::drawFrame() {
         if (camera->target)
             parts.drawToTarget(*camera);
 
+    const Layout screen = Layout::ofScreen();
     const Viewport area{0, 0, window_.width(), window_.height()};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, area.width, area.height);
     if (Camera* camera = Camera::onScreen()) {
         if (!parts.roughScreen || parts.roughScreen->area() != area)
             parts.roughScreen.emplace(area.width, area.height);
+        parts.roughScreen->setHidden(hiddenPart(screen, area));
         parts.drawCamera(*camera, *parts.roughScreen);
         parts.roughScreen->resolve(0, parts.screen);
     } else {
-        clear(Color::hex(0x000000));
+        gl::clear(Color::hex(0x000000));
     }
     if (!parts.interface)
         parts.interface.emplace(*this);
-    parts.interface->draw();
+    parts.interface->draw(screen);
 }
 
 void Renderer::finish() {
@@ -242,7 +251,7 @@ void Renderer::drawModel(const GameObject& root, const Mat4& placement, const Vi
         large.emplace(size.x, size.y);
 
     large->bind();
-    clear({0, 0, 0, 0});
+    gl::clear({0, 0, 0, 0});
     parts_->meshes.draw({view.eye(), view.worldToClip(area.aspect()), Lighting::ofStudio(view)},
                         parts_->drawables.model(root, placement));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id());

@@ -8,15 +8,19 @@ namespace platform {
 // The passes that cover all of the current target.
 class ScreenPainter {
 public:
+    // In pixels: how far to the sides `drawSmoothed` looks.
+    static constexpr int kSmoothingReach = 2;
+
     ScreenPainter();
 
     // Wherever nothing has been drawn yet.
     void drawSky(const Mat4& worldToClip, Vec3 eye, const Lighting& lighting) const;
-    // Copies a picture of the target's size, smoothing its jagged edges.
-    void drawSmoothed(const gl::Texture& picture) const;
+    // Copies a picture of the target's size, but for `hole`, smoothing its jagged edges.
+    void drawSmoothed(const gl::Texture& picture, Viewport hole);
 
 private:
     gl::Geometry triangle_;
+    gl::Geometry frame_;
     gl::Program sky_;
     gl::Program smooth_;
 };

@@ -33,13 +33,41 @@ SmoothTarget::~SmoothTarget() {
     glDeleteRenderbuffers(2, samples_);
 }
 
-void SmoothTarget::bind() const {
+// What is hidden, and too far inside for the filter to reach.
+Viewport SmoothTarget::unread() const {
+    constexpr int kReach = ScreenPainter::kSmoothingReach;
+    return {hidden_.x + kReach, hidden_.y + kReach, std::max(hidden_.width - 2 * kReach, 0),
+            std::max(hidden_.height - 2 * kReach, 0)};
+}
+
+bool SmoothTarget::hides(const Bounds& box, const Mat4& worldToClip) const {
+    const Viewport part = unread();
+    const Vec2 size(area().width, area().height);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip =
+            worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size - Vec2(part.x, part.y);
+        if (clip.w <= 0 || pixel.x <= 0 || pixel.y <= 0 || pixel.x >= float(part.width) ||
+            pixel.y >= float(part.height))
+            return false;
+    }
+    return true;
+}
+
+void SmoothTarget::begin(Color background) const {
     plain_.bind();
     if (multisampled_)
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
+    gl::clear(background);
+    // Nothing is nearer than 0, so every face fails the depth test there before it is shaded.
+    if (const Viewport part = unread(); part.width * part.height > 0) {
+        const gl::ScissorScope scissor(part);
+        const float nearest = 0;
+        glClearBufferfv(GL_DEPTH, 0, &nearest);
+    }
 }
 
-void SmoothTarget::resolve(unsigned framebuffer, const ScreenPainter& painter) const {
+void SmoothTarget::resolve(unsigned framebuffer, ScreenPainter& painter) const {
     const Viewport all = area();
     const auto copy = [all](GLuint from, GLuint to) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -54,7 +82,7 @@ void SmoothTarget::resolve(unsigned framebuffer, const ScreenPainter& painter) c
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, all.width, all.height);
     if (!multisampled_) {
-        painter.drawSmoothed(plain_.texture());
+        painter.drawSmoothed(plain_.texture(), hidden_);
         // The filter runs while the interface is laid out.
         glFlush();
     }

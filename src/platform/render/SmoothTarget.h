@@ -16,12 +16,21 @@ public:
     SmoothTarget& operator=(const SmoothTarget&) = delete;
 
     Viewport area() const { return plain_.area(); }
-    void bind() const;
+    // No later picture need be right in that part of the target, which something else will cover.
+    void setHidden(Viewport part) { hidden_ = part; }
+    // Whether all that could be drawn of the box lies in that part.
+    bool hides(const Bounds& box, const Mat4& worldToClip) const;
+
+    // Binds and clears the target.
+    void begin(Color background) const;
     // Copies the finished picture into a framebuffer of the same size, and leaves that one bound.
-    void resolve(unsigned framebuffer, const ScreenPainter& painter) const;
+    void resolve(unsigned framebuffer, ScreenPainter& painter) const;
 
 private:
+    Viewport unread() const;
+
     gl::Framebuffer plain_;
+    Viewport hidden_;
     unsigned multisampled_ = 0;
     unsigned samples_[2] = {};
 };

@@ -38,6 +38,21 @@ Rect areaOf(const LayoutNode& node) {
     return Rect::between({0, 0}, node.size);
 }
 
+// In pixels.
+Rect opaqueArea(const LayoutNode& node) {
+    // The share of its radius by which a round corner cuts into a rectangle, and the pixels that rounding may.
+    constexpr float kCornerCut = 0.3f;
+    constexpr float kSlack = 2;
+    if (!node.image || node.image->sprite.kind != Sprite::Kind::panel || node.placement.turned())
+        return {};
+    const Sprite& sprite = node.image->sprite;
+    if (std::min({node.opacity, node.image->color.a, sprite.color.a, sprite.bottomColor.a}) < 1)
+        return {};
+    return node.bounds.grown(-sprite.radius * node.placement.scale.x * kCornerCut)
+        .intersection(node.clip)
+        .grown(-kSlack);
+}
+
 // In pixels: the gap between a sign at `point` and the nearest picture on the screen, negative when they overlap.
 float roomAround(const Canvas& sign, Rect point, const Layout& screen) {
     Layout trial;
@@ -121,8 +136,16 @@ void paintCaret(Painter& painter, const LayoutNode& label, const InputField& fie
 
 } // namespace
 
-void InterfaceRenderer::draw() {
-    const Layout screen = Layout::ofScreen();
+Rect InterfaceRenderer::coveredArea(const Layout& screen) {
+    Rect largest;
+    for (const int index : screen.drawingOrder())
+        if (const Rect area = opaqueArea(screen[index]);
+            !area.empty() && area.width * area.height > largest.width * largest.height)
+            largest = area;
+    return largest;
+}
+
+void InterfaceRenderer::draw(const Layout& screen) {
     const Layout signs = layOutSigns(screen);
     const auto paintAll = [&] {
         paint(signs);

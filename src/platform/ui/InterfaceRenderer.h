@@ -15,8 +15,11 @@ class InterfaceRenderer {
 public:
     explicit InterfaceRenderer(Renderer& renderer) : renderer_(renderer), models_(renderer) {}
 
+    // The largest rectangle of pixels that an opaque panel will cover; there is no use in drawing anything under it.
+    static Rect coveredArea(const Layout& screen);
+
     // Over what the current target holds. It is as large as `System::screen()`.
-    void draw();
+    void draw(const Layout& screen);
 
 private:
     void paint(const Layout& layout);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Asks the system to back the heap with large pages, where it has them. The first touch of each small page is a trap
+// into the kernel, and those add up to a third of a launch. For the start of `main`.
+void useLargePagesForHeap();
+
+} // namespace platform
