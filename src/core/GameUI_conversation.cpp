@@ -142,7 +142,7 @@ void GameUI::finishDialogUI(const ClosingMessage& values_extra, bool updateActio
 void GameUI::closeConversation() {
     stopCountdown();
     cancelCalls(&GameUI::start_animation_human);
-    // An answer that stayed selected would pass for a running action, and keep a date from beginning.
+    // An answer that stayed selected would pass for a running action.
     if (hub().selectedAction && hub().selectedAction->type == typeActions::answer)
         hub().clearAction();
     avatar().mobile_object->setActive(false);

@@ -127,8 +127,10 @@ void checkDate(float minute) {
         return missDate(*partner);
 
     const bool evenMinute = std::fmod(minute, 2.0f) == 0;
-    const bool free = !hub().selectedAction && !hub().choosedHuman && !gameUI().panel_Moving->activeSelf();
+    // A settled bet or an open sub-list is still selected, but keeps nobody busy.
+    const bool free = hub().mode != modeGame::doAction && !hub().choosedHuman && !gameUI().panel_Moving->activeSelf();
     if (evenMinute && free && sinceDateDay >= partner->time_date && isInside(partner->build_date->idBuild)) {
+        hub().clearAction();
         partner->initiate_date();
         gameUI().action_openPanelCharactersDialog(*partner);
     }

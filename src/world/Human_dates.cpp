@@ -37,8 +37,10 @@ void Human::fixDate(int minutesAhead) {
 }
 
 std::string Human::describeDate() const {
-    return format("Date with {} at the '{} {}' at {}.", nameHuman, build_date->nameOfPlace,
-                  build_date->company ? build_date->company->name : "", GlobalFunctions::getTimeText(time_date));
+    std::string place = build_date->nameOfPlace;
+    if (build_date->company && !build_date->company->name.empty())
+        place += " " + build_date->company->name;
+    return format("Date with {} at the '{}' at {}.", nameHuman, place, GlobalFunctions::getTimeText(time_date));
 }
 
 Human::Orders Human::offerOfDatePlace() const {

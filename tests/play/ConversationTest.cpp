@@ -102,6 +102,21 @@ TEST_F(Conversation, ADateFixedFromItsOwnPlaceBeginsOverAnOpenApplication) {
     EXPECT_FALSE(game.find("panel_Contacts"));
 }
 
+TEST_F(Conversation, ABetMadeWhileWaitingDoesNotHoldOffTheDate) {
+    BuildObject& casino = firstBuilding(typeBuilds::casino);
+    playerData().points_charm = 100;
+    tickTo(at(19));
+    hub().movePlayerInThePlace(casino, 0);
+    inviteInAnHour(contact(sex::female, 10), casino);
+    expectMessage("at 20:00.");
+    waitForSilence();
+    const auto bet =
+        std::ranges::find(gameUI().actions, typeActions::putOnRed, [](const auto& row) { return row.second->type; });
+    choose(std::string(bet->first));
+    tickTo(at(20));
+    EXPECT_TRUE(talking());
+}
+
 TEST_F(Conversation, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
     using enum typeBuilds;
     Human& partner = contact(sex::female, 20);

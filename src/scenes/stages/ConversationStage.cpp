@@ -43,21 +43,21 @@ constexpr float kLampInTheStreet = 1.15f;
 // Over the camera of a shop's own stage.
 constexpr int kCameraOrder = 2;
 
-bool isLateSpot(typeBuilds type) {
-    return type == typeBuilds::bar || type == typeBuilds::nightClub || type == typeBuilds::casino ||
-           type == typeBuilds::gameClub || type == typeBuilds::bowling;
-}
-
 const char* setFor(typeEventDialog kind) {
+    using enum typeBuilds;
     const Build* place = playerData().currentBuild.get();
-    if (!place || place->typeBuild == typeBuilds::park || kind == typeEventDialog::firstDialog)
+    if (!place || kind == typeEventDialog::firstDialog)
         return "talk_street";
-    if (place->isHome())
-        return "talk_home";
-    if (isLateSpot(place->typeBuild))
-        return "talk_club";
-    return place->typeBuild == typeBuilds::cinema || place->typeBuild == typeBuilds::theatre ? "talk_foyer"
-                                                                                             : "talk_cafe";
+    // clang-format off
+    switch (place->typeBuild) {
+    case park:                                                           return "talk_park";
+    case apartment: case house:                                          return "talk_home";
+    case bookstore: case university:                                     return "talk_library";
+    case cinema: case theatre: case museum: case districtAdministration: return "talk_foyer";
+    case bar: case nightClub: case casino: case gameClub: case bowling:  return "talk_club";
+    default:                                                             return "talk_cafe";
+    }
+    // clang-format on
 }
 
 bool isKiss(std::string_view animation) {
@@ -111,7 +111,7 @@ private:
     void putUpSet(typeEventDialog kind) const {
         const std::string_view name = setFor(kind);
         GameObject& set = Models::create(name, scenery_);
-        const bool outdoors = name == "talk_street";
+        const bool outdoors = name == "talk_street" || name == "talk_park";
         roomLight_->setEnabled(!outdoors);
         if (outdoors)
             lightAtNight(set);
