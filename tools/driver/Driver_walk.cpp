@@ -14,16 +14,27 @@ namespace {
 
 constexpr int kThumb = 2;
 constexpr float kCornerReach = 0.3f;
+constexpr float kLookAhead = 0.8f;
 // The avatar's forward motion counts this many times the sideways one.
 constexpr float kForwardGain = 1.5f;
 // Without coming this much nearer to the next corner in this long, the avatar is stuck.
 constexpr float kMinProgress = 0.2f;
-constexpr int kPatienceFrames = 2 * Time::kFramesPerSecond;
+constexpr int kPatienceFrames = Time::kFramesPerSecond / 2;
+constexpr int kMaxSidesteps = 6;
+constexpr int kSidestepFrames = 10;
 // A push below this on one axis leaves that axis's keys alone, which gives eight directions.
 constexpr float kKeyThreshold = 0.38f;
 
 Vec2 flat(Vec3 v) {
     return {v.x, v.z};
+}
+
+// A point a little further along the line from `start` to `end`. Aiming there, and not at `end`, keeps to the line even
+// with the eight directions of the keys.
+Vec2 pointAhead(Vec2 start, Vec2 end, Vec2 here) {
+    const float length = glm::distance(start, end);
+    const Vec2 along = (end - start) / length;
+    return start + along * std::min(length, glm::dot(here - start, along) + kLookAhead);
 }
 
 // Holds the joystick with a finger or, where there is none on the screen, the arrow keys.
@@ -74,6 +85,36 @@ private:
     bool pressed_ = false;
 };
 
+Vec2 here() {
+    return flat(avatar().object().position());
+}
+
+// Gives the direction in which the avatar got stuck, or nothing once it has arrived.
+std::optional<Vec2> followPath(Driver& driver, Thumb& thumb, Vec3 goal) {
+    const std::vector<Vec3> corners = NavMesh::current()->findPath(avatar().object().position(), goal);
+    if (corners.empty())
+        throw DriverError(
+            format("no way leads from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", here().x, here().y, goal.x, goal.z));
+
+    for (const Vec3 corner : corners) {
+        const Vec2 start = here();
+        float nearest = 1e30f;
+        int framesWithoutProgress = 0;
+        for (float left; (left = glm::distance(here(), flat(corner))) > kCornerReach; driver.step()) {
+            if (avatar().mode_visible != modeVisiblePlayer::none)
+                throw DriverError("the avatar was taken off the street");
+            if (left < nearest - kMinProgress) {
+                nearest = left;
+                framesWithoutProgress = 0;
+            } else if (++framesWithoutProgress > kPatienceFrames) {
+                return flat(corner) - here();
+            }
+            thumb.steer(pointAhead(start, flat(corner), here()) - here());
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Driver::walk(const std::string& buildingId) {
@@ -88,27 +129,15 @@ void Driver::walk(const std::string& buildingId) {
 void Driver::walkTo(Vec3 goal) {
     if (!hasAvatar() || avatar().mode_visible != modeVisiblePlayer::none)
         throw DriverError("the avatar is not out in the street");
-    const auto here = [] { return flat(avatar().object().position()); };
-    const std::vector<Vec3> corners = NavMesh::current()->findPath(avatar().object().position(), goal);
-    if (corners.empty())
-        throw DriverError(
-            format("no way leads from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", here().x, here().y, goal.x, goal.z));
 
     std::optional<Thumb> thumb(std::in_place);
-    for (const Vec3 corner : corners) {
-        float nearest = 1e30f;
-        int framesWithoutProgress = 0;
-        for (float left; (left = glm::distance(here(), flat(corner))) > kCornerReach; step()) {
-            if (avatar().mode_visible != modeVisiblePlayer::none)
-                throw DriverError("the avatar was taken off the street");
-            if (left < nearest - kMinProgress) {
-                nearest = left;
-                framesWithoutProgress = 0;
-            } else if (++framesWithoutProgress > kPatienceFrames) {
-                throw DriverError(format("the avatar does not move on from ({:.1f}, {:.1f})", here().x, here().y));
-            }
-            thumb->steer(flat(corner) - here());
-        }
+    // The mesh knows nothing of the player's parked cars: at a snag, step aside, further each time, and plan anew.
+    for (int sidesteps = 1; const std::optional<Vec2> blocked = followPath(*this, *thumb, goal); ++sidesteps) {
+        if (sidesteps > kMaxSidesteps)
+            throw DriverError(format("the avatar does not move on from ({:.1f}, {:.1f})", here().x, here().y));
+        const Vec2 aside = Vec2(blocked->y, -blocked->x) * (sidesteps % 2 ? 1.0f : -1.0f);
+        for (int frame = 0; frame < sidesteps * kSidestepFrames; ++frame, step())
+            thumb->steer(aside);
     }
     thumb.reset();
     step();
