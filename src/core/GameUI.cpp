@@ -49,7 +49,7 @@ void GameUI::firstFillUI() {
 
 void GameUI::updateInfo() {
     if (hasAvatar() && playerData().currentBuild)
-        text_nameOfPlace->setText(playerData().currentBuild->nameOfPlace);
+        text_nameOfPlace->setText(locText(playerData().currentBuild->nameOfPlace));
 }
 
 void GameUI::updateBalance() {

@@ -65,7 +65,7 @@ void showBadges(const GameObject& row, const ActionMyPlayer& action) {
     setBadge(row, "Layer_food", trend(action.food));
     setBadge(row, "Layer_mood", trend(action.emotions));
     setBadge(row, "Layer_done", reading && action.book_ ? readingProgress(*action.book_) : "");
-    setShown(row, "Layer_ads", action.type == typeActions::ads_FullIndicators);
+    setBadge(row, "Layer_ads", action.type == typeActions::ads_FullIndicators ? locText("AD") : "");
 }
 
 // What stands between the player and a dish at home.

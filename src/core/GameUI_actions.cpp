@@ -94,6 +94,7 @@ void endDate(Human& partner) {
 
 } // namespace
 
+// Translated later.
 const char* GameUI::refusalOf(const ActionMyPlayer& action) const {
     const PlayerData& player = playerData();
     const bool onlyRests =

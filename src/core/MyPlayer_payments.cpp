@@ -64,7 +64,7 @@ void MyPlayer::writeBillsForRealties() {
     for (const auto& [id, home] : player_data->realty) {
         if (isOwned(*home)) {
             sum += weeklyBill(*home);
-            report += format("Bill for {0} {1}$\n", home->nameOfPlace, numberText(weeklyBill(*home)));
+            report += format("Bill for {0} {1}$\n", locText(home->nameOfPlace), numberText(weeklyBill(*home)));
         }
     }
     if (sum <= 0)
@@ -106,9 +106,9 @@ std::vector<AccountingRow> MyPlayer::getProfitAndExpenses() {
         rows.push_back({locText("Credit"), weekly, bank.paymentCredit, expense});
     for (const auto& [id, home] : player_data->realty) {
         if (home->priceRent > 0)
-            rows.push_back({home->nameOfPlace + " (Rent)", weekly, home->priceRent, expense});
+            rows.push_back({locText(home->nameOfPlace) + " (Rent)", weekly, home->priceRent, expense});
         else if (isOwned(*home))
-            rows.push_back({"Bill for " + home->nameOfPlace, weekly, weeklyBill(*home), expense});
+            rows.push_back({"Bill for " + locText(home->nameOfPlace), weekly, weeklyBill(*home), expense});
     }
     return rows;
 }

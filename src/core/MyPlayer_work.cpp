@@ -30,8 +30,8 @@ struct Grade {
     double payShare = 1;
 };
 
-std::string line(const char* text) {
-    return "\n" + locText(text);
+std::string line(const char* label) {
+    return "\n" + locText(label);
 }
 
 Grade grade(const Job& job) {
@@ -105,8 +105,8 @@ TimeTable MyPlayer::getTimeTable(int day, int dayWeek, int dayGraph) const {
     if (const Human* partner = human_dating; partner && partner->awaitsDate()) {
         const Build& place = *partner->build_date;
         const int hour = truncateToInt(partner->time_date) / kMinutesPerHour;
-        table[0]["date"] = {format("Date with {0} at the {1} {2}", partner->nameHuman, place.nameOfPlace,
-                                   place.company ? place.company->name : ""),
+        table[0]["date"] = {format("{0} {1} {2} {3} {4}", locText("Date with"), partner->nameHuman, locText("at the"),
+                                   locText(place.nameOfPlace), place.company ? place.company->name : ""),
                             hour, hour + 1};
     }
     const Job& job = *player_data->jobData;

@@ -30,9 +30,9 @@ void setShown(const GameObject& row, std::string_view name, bool shown) {
     partOf(row, name).setActive(shown);
 }
 
-void labelButton(Button& button, std::string label, bool usable) {
+void labelButton(Button& button, std::string text, bool usable) {
     button.interactable = usable;
-    button.object().getInChildren<Text>()->setText(std::move(label));
+    button.object().getInChildren<Text>()->setText(std::move(text));
     GameUI::active_effect_UI(button.object(), false);
 }
 

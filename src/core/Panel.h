@@ -44,7 +44,7 @@ void setText(const GameObject& row, std::string_view name, std::string text);
 void setShown(const GameObject& row, std::string_view name, bool shown);
 
 // Writes a button's label and makes it usable or not, and hides the effect of the last purchase.
-void labelButton(Button& button, std::string label, bool usable);
+void labelButton(Button& button, std::string text, bool usable);
 void playPurchaseEffect(Button& button);
 
 // Puts a copy of the item's model, in place of any earlier one, under the "PointItem" of a row or detail area. An

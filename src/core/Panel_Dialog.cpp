@@ -44,7 +44,7 @@ ClosingMessage takeContact(Human& person) {
     sceneData().addContacts(&person);
     if (person.pointsFriend > kLikingForRhetoricPoint || person.pointsSympathy > kLikingForRhetoricPoint)
         avatar().updateParametr("points_rhetoric", 1);
-    return {kContactMessageDelay, person.nameHuman + " is saved in contacts.", "Contacts"};
+    return {kContactMessageDelay, person.nameHuman + " is saved in contacts.", locText("Contacts")};
 }
 
 void endConversation(Human& person) {
@@ -52,7 +52,7 @@ void endConversation(Human& person) {
     if (person.statusDialog == statusDialog::contacts)
         closing = takeContact(person);
     if (person.awaitsDate())
-        closing = {kDateMessageDelay, person.describeDate(), "Schedule"};
+        closing = {kDateMessageDelay, person.describeDate(), locText("Schedule")};
     gameUI().finishDialogUI(closing, true);
 }
 

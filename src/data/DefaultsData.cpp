@@ -76,6 +76,7 @@ void reset() {
 }
 
 std::string getNameDistrict(int number) {
+    // Translated later.
     constexpr std::array kNames{"Staten Island", "Bronx", "Queens", "Brooklyn", "Manhattan"};
     return number >= 1 && number <= std::ssize(kNames) ? kNames[number - 1] : "";
 }

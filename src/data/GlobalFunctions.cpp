@@ -37,6 +37,7 @@ struct PointsKind {
     Sprite DataUI::*icon;
 };
 
+// Translated later.
 constexpr PointsKind kPointsKinds[] = {
     {"points_cooking", "Cooking", &DataUI::icon_food},
     {"points_music", "Music", &DataUI::icon_music},
@@ -97,6 +98,7 @@ std::string getTimeText(float minutes) {
 }
 
 std::string getDayWeekText(int dayWeek) {
+    // Translated later.
     constexpr std::array kDays{"Mon.", "Tues.", "Wed.", "Thurs.", "Fri.", "Sat.", "Sun."};
     return dayWeek >= 1 && dayWeek <= std::ssize(kDays) ? kDays[dayWeek - 1] : "";
 }

@@ -11,6 +11,7 @@ using enum typeOfTarget;
 using GlobalFunctions::getFormattedString;
 using GlobalFunctions::locText;
 
+// Translated later.
 // clang-format off
 constexpr std::pair<typeOfTarget, const char*> kDescriptions[] = {
     {findFriends, "Make friends (Points 25+)"},

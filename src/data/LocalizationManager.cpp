@@ -43,8 +43,13 @@ void LocalizationManager::setTranslations(std::string_view json) {
 
 std::string LocalizationManager::locText(std::string_view text) const {
     std::string key(text);
-    const auto found = key.empty() ? localizedText_.end() : localizedText_.find(key);
-    return found == localizedText_.end() ? key : found->second;
+    if (key.empty())
+        return key;
+    if (const auto found = localizedText_.find(key); found != localizedText_.end())
+        return found->second;
+    if (onMissing && currentLanguage == kRussian)
+        onMissing(key);
+    return key;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "data/Prelude.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace game {
@@ -15,6 +16,9 @@ public:
 
     // "ru_RU" or "en_US".
     std::string currentLanguage;
+
+    // Told of each text that is asked for in Russian and has no translation, for those who check the file.
+    static inline std::function<void(const std::string&)> onMissing;
 
     void onCreate() override { setLanguage(); }
 

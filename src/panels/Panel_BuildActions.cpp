@@ -99,12 +99,12 @@ std::string Panel_BuildActions::statusLine() const {
 void Panel_BuildActions::writeTexts() {
     const BuildObject& build = *build_obj;
     const std::string fee = build.priceVisit > 0 ? format(" {}$", truncateToInt(build.priceVisit)) : "";
-    text_buildName->setText(build.nameOfPlace);
+    text_buildName->setText(locText(build.nameOfPlace));
     text_companyName->setText(statusLine());
     text_priceVisit->setText(locText("Visit") + colored(fee, "red"));
     text_workTime->setText(OpeningHours::of(build).text());
-    text_priceRenting->setText(format("{}$ / Week", truncateToInt(build.priceRent)));
-    text_freePlaceForItems->setText(format("{} / {} m2", build.getAreaItems(), build.maxFreeAreaM2));
+    text_priceRenting->setText(format("{}$ / {}", truncateToInt(build.priceRent), locText("Week")));
+    text_freePlaceForItems->setText(format("{} / {} {}", build.getAreaItems(), build.maxFreeAreaM2, locText("m2")));
 }
 
 bool Panel_BuildActions::checkAvailableVisit(const BuildObject& build, bool payForVisit) {

@@ -81,7 +81,7 @@ void Panel_CarDealership::buyAction() {
     avatar().updateBalance(-car.price);
     showMessage(format("{} {}! {}", locText("Congratulations on buying the"), car.nameCar,
                        locText("Your car is in the parking lot next to the dealership")),
-                "Manager");
+                locText("Manager"));
     avatar().saveNewCar(car);
     hub().updateCarsOnThePoints();
     playPurchaseEffect(*buttonBuy);

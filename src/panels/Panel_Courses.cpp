@@ -70,7 +70,7 @@ void Panel_Courses::addCourseRow(const std::shared_ptr<Course>& course, int numb
     showModel(row, course->id_item);
     setShown(row, "LayerUnavailable", isLocked(*course));
     setText(row, "Name", course->name);
-    setText(row, "Level", format("Level {}", course->level));
+    setText(row, "Level", format("{} {}", locText("Level"), course->level));
     setText(row, "Price", owned ? "" : priceText(course->price));
     setText(row, "Text_Done", numberText(roundHalfEven(done * 100)) + "/100%");
     setShown(row, "Slider_Complete", owned != nullptr);

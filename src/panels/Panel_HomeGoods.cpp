@@ -83,7 +83,7 @@ void Panel_HomeGoods::fill(BuildObject& home) {
             updateEnableBuyButton();
         };
         showModel(row, goods->id_item);
-        setText(row, "Text", format("{} m2", goods->areaM2));
+        setText(row, "Text", format("{} {}", goods->areaM2, locText("m2")));
         showOwnership(row, *goods);
     }
 }
@@ -95,13 +95,13 @@ void Panel_HomeGoods::showOwnership(const GameObject& row, const HomeGoods& good
 }
 
 std::string Panel_HomeGoods::areaText() const {
-    return format("{} / {} m2", buildObj->getAreaItems(), buildObj->maxFreeAreaM2);
+    return format("{} / {} {}", buildObj->getAreaItems(), buildObj->maxFreeAreaM2, locText("m2"));
 }
 
 std::string Panel_HomeGoods::obstacle() const {
     const int lacking = buildObj->getAreaItems() + choosedGoods->areaM2 - buildObj->maxFreeAreaM2;
     if (lacking > 0)
-        return format("{}: {} m2", locText("Not enough space"), lacking);
+        return format("{}: {} {}", locText("Not enough space"), lacking, locText("m2"));
     if (suits(*choosedGoods, *buildObj->build_data))
         return "";
     return choosedGoods->type_placement == HomeGoods::kHouseOnly
@@ -131,7 +131,8 @@ void Panel_HomeGoods::buyAction() {
     const Build& home = *buildObj->build_data;
     avatar().updateBalance(-choosedGoods->price);
     addHomegoodsInThePlace(home, *choosedGoods);
-    showMessage(format("{} {} - {}", locText("From"), home.nameOfPlace, choosedGoods->name), locText("You bought"));
+    showMessage(format("{} {} - {}", locText("From"), locText(home.nameOfPlace), choosedGoods->name),
+                locText("You bought"));
     showOwnership(*chosenRow_, *choosedGoods);
     updateEnableBuyButton();
     playPurchaseEffect(*buttonBuy);

@@ -87,7 +87,7 @@ void Panel_Moving::placeChosen() {
 
     const auto hours = OpeningHours::of(*choosedPlace);
     text_priceVisit->setText(format("{}$", truncateToInt(choosedPlace->priceVisit)));
-    text_openingHours->setText(hours.exist() ? hours.text() : "OPEN");
+    text_openingHours->setText(hours.exist() ? hours.text() : locText("OPEN"));
     updateInteractableButtons();
 }
 

@@ -42,7 +42,8 @@ void Panel_Moving::updateInfoCar() {
     const auto& [car, model] = list_my_cars.at(std::size_t(indexCar));
     currentCar = car;
     text_NameCar->setText(car->nameCar);
-    text_Tank->setText(format("{}/{}L", litresText(car->petrol), litresText(car->petrolMax)));
+    text_Tank->setText(
+        format("{}/{}{}", litresText(car->petrol), litresText(car->petrolMax), GlobalFunctions::locText("L")));
     text_Popularity->setText(Panel_CarDealership::bonusText(car->points_popularity));
     text_Attractiveness->setText(Panel_CarDealership::bonusText(car->points_charm));
 

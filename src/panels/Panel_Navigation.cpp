@@ -34,7 +34,8 @@ void placeMapCamera(GameObject& camera, float reach) {
 std::string distanceText(const BuildObject* building) {
     if (!building)
         return {};
-    return format("{}m", truncateToInt(glm::distance(avatar().object().position(), building->object().position())));
+    const float metres = glm::distance(avatar().object().position(), building->object().position());
+    return format("{}{}", truncateToInt(metres), GlobalFunctions::locText("m"));
 }
 
 } // namespace
@@ -68,7 +69,10 @@ void Panel_Navigation::showMinimapPoints(const BuildObject& buildObj, const Game
 
     const auto hours = OpeningHours::of(buildObj);
     layerInfo->setActive(hours.exist());
-    timeWork->setText(hours.text() + (buildObj.checkOpened() ? "" : GlobalFunctions::colored(" (Closed)", "red")));
+    timeWork->setText(hours.text() +
+                      (buildObj.checkOpened()
+                           ? ""
+                           : GlobalFunctions::colored(format(" ({})", GlobalFunctions::locText("Closed")), "red")));
 }
 
 void Panel_Navigation::show_minimap() {

@@ -28,6 +28,7 @@ struct Explanation {
     const char* source;
 };
 
+// Translated later.
 // clang-format off
 constexpr Explanation kExplanations[] = {
     {TypePoints::points_intellect,  true,  "This stat is necessary to increase profits. 1 point = 1%.",                            "- Books, courses, goals, business upgrade (level 5), video ADS."},
@@ -102,7 +103,7 @@ void Panel_PlayerMenu::wearLook(int index) {
 
 void Panel_PlayerMenu::updateParametrs() {
     const PlayerData& player = playerData();
-    const std::string multiplier = format(" (Points X{})", player.coefPoints);
+    const std::string multiplier = format(" ({} X{})", locText("Points"), player.coefPoints);
     text_nameMyPlayer->setText(
         RichText::escape(player.namePlayer) +
         getFormattedString(multiplier, kMultiplierScale * text_nameMyPlayer->fontSize(), "green"));

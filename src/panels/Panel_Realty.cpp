@@ -45,7 +45,7 @@ void Panel_Realty::fill(BuildObject& offered, int type) {
 
 void Panel_Realty::offerHome(const Build& home) {
     text_Price->setText(priceText(home.priceRealty));
-    text_FreeArea->setText(format("{} m2", home.maxFreeAreaM2));
+    text_FreeArea->setText(format("{} {}", home.maxFreeAreaM2, locText("m2")));
     text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
     showStars(starStatusActiveObject, home.statusRealty);
 
@@ -86,9 +86,9 @@ void Panel_Realty::buyHome(const std::shared_ptr<Build>& home) {
     avatar().updateParametr("points_popularity", kPopularityPerStar * home->statusRealty, false);
     Panel_HomeGoods::addFreeBed(*home);
     avatar().saveData();
-    showMessage(format("{} {}.\n {}", locText("You have purchased"), home->nameOfPlace,
+    showMessage(format("{} {}.\n {}", locText("You have purchased"), locText(home->nameOfPlace),
                        locText("Status points give popularity points in the amount of x2.")),
-                "Congratulations!");
+                locText("Congratulations!"));
 }
 
 void Panel_Realty::buyCompany(const Build& building) {
@@ -101,7 +101,7 @@ void Panel_Realty::buyCompany(const Build& building) {
     }
     addRow(player.companies, company->id, company);
     avatar().updateBalance(-company->price);
-    showMessage(format("{} {}.{}", locText("You have purchased"), company->name, note), "Congratulations!");
+    showMessage(format("{} {}.{}", locText("You have purchased"), company->name, note), locText("Congratulations!"));
 }
 
 } // namespace game

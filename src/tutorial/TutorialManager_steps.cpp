@@ -70,6 +70,7 @@ struct ScriptRow {
     Task step;
 };
 
+// Translated later.
 std::vector<ScriptRow> script(int setUpTime) {
     using enum TypeEvent;
     constexpr TypeBranch common = TypeBranch::none;

@@ -19,6 +19,7 @@ constexpr Emoticon kEmoticons[] = {
 };
 
 // The last is only for the other sex.
+// Translated later.
 constexpr const char* kGreetings[] = {
     "Hi, how are you?!",
     "Hi, we had a great chat then, let's see you",

@@ -68,6 +68,7 @@ constexpr PoolRow kPool[] = {
 };
 
 // A kind with several rows gets one of them by chance.
+// Translated later.
 constexpr Label kLabels[] = {
     {Kind::none,          "Talking about nothing"},
     {Kind::none,          "To boast"},

@@ -126,6 +126,7 @@ void order(Exchange& e) {
 }
 
 // A row: the kind, the condition, the check and the effect; then the lines, each with its own condition if it has one.
+// Translated later.
 // clang-format off
 const Reply kReplies[] = {
     {Kind::none, below<3>, Check::friendship, nothing,

@@ -18,6 +18,7 @@ struct CarRow {
     int status = 1;
 };
 
+// Translated later.
 // clang-format off
 constexpr CarRow kCars[] = {
     {"Car_1A", "Pimmerly Pip", 4000, 50, 0, 0, 100, 70, 1},

@@ -25,6 +25,7 @@ struct CourseRow {
     Placement placement = kUsualPlacement;
 };
 
+// Translated later.
 // clang-format off
 constexpr CourseRow kCourses[] = {
     {"Sales course", 1, 420, 90, 3, {{{points_sales, 5}, {points_intellect, 1}}}, 36, "SM_Prop_Shop_Scanner_01"},

@@ -40,6 +40,7 @@ struct FoodRow {
     Ingredient ingredients[2] = {};
 };
 
+// Translated later.
 // clang-format off
 constexpr ProductRow kProducts[] = {
     {"product_juice_1", "Juice", 3, 300, true, "TSP_Carton_Juice_01A"},
@@ -75,6 +76,7 @@ constexpr ProductRow kProducts[] = {
     {"productAlco_14", "Champagne Crystal", 1000, 400, false, "TSP_Bottle_03A", kBottleScale},
 };
 
+// Translated later.
 constexpr FoodRow kDishes[] = {
     {"drink_1", "Juice", 5, 1, 0, 0, 5, 10, 0, 0, 10, "SM_Prop_Product_26", {{"product_juice_1", 0.5}}},
     {"drink_2", "Soda", 3, 1, 0, 0, 5, 5, 0, 0, 10, "SM_Prop_LargeSign_Soda_01", {{"product_soda_2", 0.5}}},
@@ -103,12 +105,14 @@ constexpr FoodRow kDishes[] = {
     {"fastfood_1", "French fries", 5, 1, 0, 0, 5, 30, 0, 450, 30, "SM_Prop_Food_Fries_01", {{"product_potato_6", 0.5}}},
 };
 
+// Translated later.
 constexpr FoodRow kHospitalFood[] = {
     {"drink_1", "Juice", 0, 1, 0, 0, 2, 10, 0, 250, 10, "TSP_Carton_Juice_01A"},
     {"food_1", "Omelet with bekon", 0, 1, 0, 0, 0, 60, 0, 360, 30, "SM_Prop_Food_Plate_01_1"},
     {"food_5", "Greek salad", 0, 1, 0, 0, 0, 50, 0, 320, 30, "SM_Prop_Food_Plate_01_3"},
 };
 
+// Translated later.
 constexpr FoodRow kFastfood[] = {
     {"fastfood_1", "Hamburger", 8, 1, 0, 0, 10, 35, 0, 350, 20, "SM_Prop_Food_Burger_Wrapped_01"},
     {"fastfood_2", "Cheeseburger", 8, 1, 0, 0, 10, 35, 0, 350, 20, "SM_Prop_Food_Burger_01"},
@@ -120,6 +124,7 @@ constexpr FoodRow kFastfood[] = {
     {"fastfood_8", "Big combo", 25, 1, 0, 0, 15, 100, 0, 1400, 30, "SM_Prop_Food_Tray_01_Food_05"},
 };
 
+// Translated later.
 constexpr FoodRow kBarDrinks[] = {
     {"alco_1", "", 6, 1, 0, 0, 5, 0, 25, 0, 30, "TSP_Bottle_01A", {{"productAlco_1", 1}}},
     {"alco_2", "", 7, 1, 0, 0, 5, 0, 25, 0, 30, "TSP_Bottle_01B", {{"productAlco_2", 1}}},

@@ -26,6 +26,7 @@ struct HomeGoodsRow {
     Placement placement = kUsualPlacement;
 };
 
+// Translated later.
 // clang-format off
 constexpr HomeGoodsRow kHomeGoods[] = {
     {"Bed", "Sleep", 0, 600, typeItem::bed, 0, 0, 0, 100, 0, 0, 0, "TSP_Bed_01A", kBed},

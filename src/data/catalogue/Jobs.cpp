@@ -25,6 +25,7 @@ struct JobRow {
     PointsRow requirements;
 };
 
+// Translated later.
 // clang-format off
 constexpr JobRow kJobs[] = {
     {1, "Ticket Controller", "id_d1_bowling_1", lineOfWork::none, typeJob::ticketController, 115, {5, 2}, {10, 18}, {}},

@@ -30,6 +30,7 @@ constexpr TypeAnimations kAnimations[] = {
     TypeAnimations::Animation_Walk_Female,
 };
 
+// Translated later.
 constexpr std::pair<interest, const char*> kInterests[] = {
     {interest::art, "Art"},
     {interest::bars, "Bars"},

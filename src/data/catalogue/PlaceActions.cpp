@@ -41,6 +41,7 @@ struct TimedRow {
 constexpr char kBowlingBall[] = "SM_Prop_LargeSign_BowlingBall_01_2";
 constexpr char kCinemaScreen[] = "SM_Prop_Computer_TV_Wall_01_2";
 
+// Translated later.
 // clang-format off
 constexpr TimedRow kTimedActions[] = {
     {hotel, "Relax in a Standart room", 12, 0, 100, 60, 1},
@@ -133,6 +134,7 @@ Table<ActionMyPlayer> answersTo(Human& person, const PlayerData& player) {
             addAnswer(list, key, option, player.points_rhetoric);
     }
     if (person.typeEventDialog != typeEventDialog::mobile && person.typeEventDialog != typeEventDialog::meeting)
+        // Translated later.
         list.add(list.nextId(), "Finish", typeActions::back);
     return list.publish();
 }
@@ -237,6 +239,7 @@ private:
     }
 
     void addBets() {
+        // Translated later.
         for (const auto& [name, type] :
              {std::pair{"Put on black", typeActions::putOnBlack}, std::pair{"Put on red", typeActions::putOnRed}}) {
             for (const double stake : kStakes) {
@@ -255,7 +258,7 @@ private:
         const double price = roundHalfEven(priceFactor() * litres);
         if (price == 0)
             return;
-        ActionMyPlayer& action = list_.add(list_.nextId(), "Refuel", typeActions::refuelCar);
+        ActionMyPlayer& action = list_.add(list_.nextId(), locText("Refuel"), typeActions::refuelCar);
         action.time = minutesOf(kRefuelHours);
         action.price = price;
     }
@@ -268,7 +271,7 @@ private:
             addHomeCooking(DataGame::dict_Alco);
         } else {
             if (!player_.books.empty())
-                list_.add("button_my_books", "Books", typeActions::books, "TSP_Books_01B");
+                list_.add("button_my_books", locText("Books"), typeActions::books, "TSP_Books_01B");
             if (const auto items = player_.homeItems.find(build_.idBuild); items != player_.homeItems.end())
                 for (const auto& item : items->second)
                     addHomeItem(*item);

@@ -22,6 +22,7 @@ struct WorkRow {
     const char* model = "";
 };
 
+// Translated later.
 // clang-format off
 constexpr WorkRow kWorkActions[] = {
     {manager, "Filling out contracts", 2, 25, "SM_Prop_Computer_Printer_02"},

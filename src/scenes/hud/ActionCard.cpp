@@ -85,7 +85,7 @@ void declareActionCard(Widget card) {
     costs.addBadge("Layer_time", "clock");
     costs.addBadge("Layer_done", "book-open-variant");
     costs.addBadge("Layer_price");
-    costs.addBadge("Layer_ads", "play-circle", Theme::kPurple).text("AD");
+    costs.addBadge("Layer_ads", "play-circle", Theme::kPurple);
 
     card.addIcon("cart-off", Theme::kRed).named("LayerUnavailable").at(Anchor::topLeft, Theme::kGap);
     card.addSparkle();

@@ -15,6 +15,7 @@ struct Application {
     void (*build)(GameObject&, SceneControl&);
 };
 
+// Translated later.
 // clang-format off
 constexpr Application kApplications[] = {
     {"job",         "Job",      "briefcase",         Role::neutral, "Panel_FindingJob",     &GameUI::panel_SearchJob,      buildJobScreen},

@@ -29,6 +29,7 @@ struct Advert {
     Role hue;
 };
 
+// Translated later.
 // clang-format off
 constexpr Advert kAdverts[] = {
     {"Bunderbolt Grill", "Stacked high and served hot. Hunger ends here.", "SM_Prop_Food_Burger_02", Role::accent},
@@ -49,7 +50,7 @@ public:
     void open(AdFormat adFormat) {
         const Advert& advert = kAdverts[shown_++ % std::size(kAdverts)];
         rewarded_ = adFormat == AdFormat::rewarded;
-        business->setText(advert.business);
+        business->setText(locText(advert.business));
         Widget(business->object()).color(Theme::fillOf(advert.hue));
         slogan->setText(locText(advert.slogan));
         Widget(*picture).sprite(Theme::button(advert.hue));

@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 
+// Translated later.
 constexpr const char* kPeriodLabels[Panel_Bank::kPeriods] = {"30 days", "90 days", "180 days"};
 constexpr float kInfoHeight = 56;
 

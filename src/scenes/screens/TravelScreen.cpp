@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr float kPriceWidth = 58;
-constexpr float kCarouselWidth = 760;
+constexpr float kCarouselWidth = 820;
 constexpr float kProgressWidth = 560;
 
 void addPlaces(Widget parent, Panel_Moving& travel) {
