@@ -112,7 +112,7 @@ bool Climber::work() {
         now() >= hours(job.workTimes.end))
         return false;
     haveMeal();
-    player_.workShift(effort_);
+    player_.workShift(amountWanted(typeOfTarget::salaryIncrease, listsFinished_ + 1) > 0 ? kFullEffort : effort_);
     return true;
 }
 

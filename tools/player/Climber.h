@@ -15,7 +15,7 @@ public:
     // After so many days the game counts as not to be won.
     static constexpr int kLastDay = 1000;
 
-    // `effort` is the percentage of its plan that it does in each shift.
+    // `effort` is the percentage of its plan that it does in each shift, unless a list asks for a raise.
     explicit Climber(Driver& driver, int effort = kFullEffort) : player_(driver), effort_(effort) {}
 
     // Told of each list within a move of its end, and of each purchase and new job.
