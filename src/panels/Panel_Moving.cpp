@@ -55,7 +55,8 @@ void Panel_Moving::fill(int number) {
     for (const auto& [place, row] : listPlaces(number)) {
         const Build::Way way = place->getTimeWay(*origin_, hub().type_place);
         setText(row, "Price",
-                byOwnCar() ? numberText(roundHalfEven(way.fare, 1)) + "L" : format("{}$", truncateToInt(way.fare)));
+                byOwnCar() ? numberText(roundHalfEven(way.fare, 1)) + GlobalFunctions::locText("L")
+                           : format("{}$", truncateToInt(way.fare)));
         setText(row, "Layer_time", getTimeText(float(way.minutes)));
     }
     text_priceVisit->setText("0$");

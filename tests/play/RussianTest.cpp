@@ -147,7 +147,9 @@ TEST_P(RussianScreens, OfEveryJob) {
         playerData().jobData->dayGraph = 1;
         playerData().timeValue = at(job->workTimes.start);
         avatar().setPosition(building(workplace->idBuild).effect_open_pos, hub().pointMyPlayer);
+        game.wait(0.5);
         look({"ButtonWork"});
+        EXPECT_TRUE(avatar().workToday()) << id;
     }
 }
 
