@@ -17,7 +17,7 @@ inline float indicatorCoef_3 = 1.0f / 21;
 inline float indicatorCoef_5 = 1.0f / 9;
 inline float standartCaloriesFromCharmPoint = 1000;
 inline int pointsWorkPayRaise = 6;
-// Calories to a kilogram of weight.
+// Calories over or under the daily norm to a step of weight.
 inline float coefCcal = 500;
 inline float weightMaleMin = 70;
 inline float weightMaleMax = 110;

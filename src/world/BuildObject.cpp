@@ -6,7 +6,7 @@
 #include "data/OpeningHours.h"
 #include "data/Records.h"
 #include "panels/Panel_BuildActions.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
 
 namespace game {

@@ -76,7 +76,7 @@ void CharacterControl::keepOnGround() {
     if (!district || !district->terrain_)
         return;
     const Vec3 position = object().position();
-    const Vec3 ground{position.x, district->terrain_->heightAt(position), position.z};
+    const Vec3 ground{position.x, district->terrain_->height(), position.z};
     if (std::abs(ground.y - position.y) > kHighestStep)
         object().setPosition(ground);
     else if (ground.y != position.y)

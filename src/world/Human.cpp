@@ -6,7 +6,7 @@
 #include "core/SceneData.h"
 #include "data/PlayerData.h"
 #include "platform/animation/Animator.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/AnimationController.h"
 
@@ -98,7 +98,7 @@ void Human::getOutBuild() {
 
 void Human::reloadComponents(bool enable) {
     for (const auto& component : object().components())
-        if (dynamic_cast<Animator*>(component.get()) || dynamic_cast<Collider*>(component.get()))
+        if (dynamic_cast<Animator*>(component.get()) || dynamic_cast<BoxCollider*>(component.get()))
             component->setEnabled(enable);
 }
 

@@ -29,8 +29,4 @@ void ModularCharacter::setHeaviness(int value) {
     object().get<Skeleton>()->setHeaviness(static_cast<float>(value));
 }
 
-int ModularCharacter::heaviness() const {
-    return static_cast<int>(object().get<Skeleton>()->heaviness());
-}
-
 } // namespace game

@@ -54,7 +54,6 @@ public:
 
     // From 0 to 100; other values are clamped.
     void setHeaviness(int value);
-    int heaviness() const;
 
 private:
     struct Slot {

@@ -1,7 +1,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/Collider.h"
 #include "support/EngineTest.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include "core/SceneData.h"
 #include "data/Records.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Time.h"
@@ -130,7 +130,7 @@ TEST_F(DistrictTest, ARandomWalkNeverEndsInAWallOrOutOfTown) {
         const Vec3 at = body.position();
         const Bounds town{{StreetPlan::kTown.min.x, -1, StreetPlan::kTown.min.y},
                           {StreetPlan::kBackOfTown.x, 1, StreetPlan::kBackOfTown.y}};
-        for (const Collider* wall : Collider::all())
+        for (const BoxCollider* wall : BoxCollider::all())
             if (!wall->isTrigger && wall->bounds().contains(at + kUp))
                 return format("in {} at {}, {}", wall->object().path(), at.x, at.z);
         if (!town.contains(at))

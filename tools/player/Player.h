@@ -57,9 +57,8 @@ public:
     void sleep();
     // The same, but gets up as soon as the alarm says so.
     void sleepUntil(const std::function<bool()>& alarm);
-    // At home: one stretch, or to the book's end.
+    // At home.
     void readForAnHour(const std::string& id);
-    void readBook(const std::string& id);
     // Goes home, and back from the refrigerator or the books to the home's own list.
     void showHomeActions();
     // Whether the job has a shift today that has not been judged yet.

@@ -91,11 +91,6 @@ void Player::readForAnHour(const std::string& id) {
     doAction(id);
 }
 
-void Player::readBook(const std::string& id) {
-    while (!playerData().books.at(id)->complete)
-        readForAnHour(id);
-}
-
 bool Player::hasShiftToday() {
     const Job& job = *playerData().jobData;
     const Ref<BuildObject> workplace = findRow(sceneData().dict_builds, job.idCompany);

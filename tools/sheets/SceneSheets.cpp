@@ -54,18 +54,11 @@ struct Effect {
     float secondsApart;
 };
 
-GameObject& playChild(void (*add)(GameObject&), std::string_view name, float scale = 1) {
+GameObject& playFeeling(std::string_view name) {
     GameObject& parent = GameObject::create("Parent");
-    parent.setLocalScale(Vec3(scale));
-    add(parent);
+    Effects::addConversationEffects(parent);
     parent.findChild(name)->setActive(true);
     return parent;
-}
-
-GameObject& playSparkle() {
-    GameObject& button = playChild(Effects::addPurchaseSparkle, "Effect", 0.01f);
-    button.setPosition(kUp * 1.5f);
-    return button;
 }
 
 // clang-format off
@@ -77,10 +70,9 @@ const Effect kEffects[]{
     {"arrow",    []() -> auto& { return Effects::trackingArrow().copyAt(kUp / 2.0f, fromEuler({0, 50, 0})); }, 2, 0.4f},
     {"marker",   []() -> auto& { return Effects::minimapMarker(kBrick).copyAt(kUp / 2.0f, kNoRotation); }, 2, 0.1f},
     {"footstep", []() -> auto& { return Effects::addFootstep(GameObject::create("Foot"), "Dust"); }, 1, 0.2f},
-    {"friend",   []() -> auto& { return playChild(Effects::addConversationEffects, "Effect_Friend"); }, 3, 0.45f},
-    {"love",     []() -> auto& { return playChild(Effects::addConversationEffects, "Effect_Love"); }, 3, 0.45f},
-    {"passion",  []() -> auto& { return playChild(Effects::addConversationEffects, "Effect_Sex"); }, 3, 0.9f},
-    {"purchase", playSparkle, 3, 0.13f},
+    {"friend",   []() -> auto& { return playFeeling("Effect_Friend"); }, 3, 0.45f},
+    {"love",     []() -> auto& { return playFeeling("Effect_Love"); }, 3, 0.45f},
+    {"passion",  []() -> auto& { return playFeeling("Effect_Sex"); }, 3, 0.9f},
 };
 // clang-format on
 

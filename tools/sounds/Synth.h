@@ -26,6 +26,7 @@ Voice blip(double from, double to, double decay);
 // Noise in a band whose centre moves with time, under a loudness that does too.
 Voice breath(std::function<double(double)> centre, double sharpness, std::function<double(double)> loudness);
 
+// A stereo recording of a fixed length, into which voices are mixed.
 class Track {
 public:
     // In a looping track, whatever rings past the end comes round to the start, so that the join is seamless.

@@ -20,7 +20,6 @@ public:
     void initialize(const std::vector<std::string>& testDevices, std::function<void()> onReady) override;
     void load(const AdRequest& request, std::function<void(AdLoad)> onDone) override;
 
-    bool showing() const { return showing_; }
     float secondsLeft() const;
     void close();
 

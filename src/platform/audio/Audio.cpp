@@ -110,7 +110,6 @@ void AudioSource::play() {
     stop();
     if (clip.empty() || !running())
         return;
-    ++playCount_;
     endTime_ = loop ? HUGE_VAL : Time::now() + clipSeconds(clip) - startTime;
 
     const int channel = deviceOpen ? Mix_GroupAvailable(-1) : -1;

@@ -25,8 +25,6 @@ public:
     void play();
     void stop();
     bool playing() const;
-    // How often `play` has started the clip.
-    int playCount() const { return playCount_; }
 
     // A missing clip throws FileError at launch, rather than in the middle of a game.
     void onStart() override;
@@ -36,7 +34,6 @@ public:
 private:
     float volume_ = 1;
     double endTime_ = 0;
-    int playCount_ = 0;
 };
 
 } // namespace platform

@@ -51,10 +51,6 @@ GameObject& createTemplate(std::string_view name, const ModelArguments& argument
     return root;
 }
 
-void addTo(GameObject& root, std::string_view name, const ModelArguments& arguments) {
-    fill(root, library().nodes(name, arguments));
-}
-
 MeshPtr mesh(std::string_view name, const ModelArguments& arguments) {
     return library().nodes(name, arguments).mesh;
 }

@@ -38,8 +38,6 @@ std::vector<std::string> namesIn(std::string_view fileOrFolder);
 // A new object named after the model, at the top of the scene or under `parent`.
 GameObject& create(std::string_view name, GameObject* parent = nullptr, const ModelArguments& arguments = {});
 GameObject& createTemplate(std::string_view name, const ModelArguments& arguments = {});
-// Gives an existing object the model's mesh and child nodes.
-void addTo(GameObject& root, std::string_view name, const ModelArguments& arguments = {});
 
 // The shapes outside every node; null when the model has none.
 MeshPtr mesh(std::string_view name, const ModelArguments& arguments = {});

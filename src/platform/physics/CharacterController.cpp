@@ -1,7 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/Collider.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -38,17 +38,10 @@ public:
         return {feet - Vec3(radius_, 0, radius_), feet + Vec3(radius_, height_, radius_)};
     }
 
-    std::optional<Overlap> overlap(Vec3 feet, const Collider& collider) const {
+    std::optional<Overlap> overlap(Vec3 feet, const BoxCollider& collider) const {
         if (!bounds(feet).overlaps(collider.bounds()))
             return std::nullopt;
-        const Vec3 half = glm::abs(collider.localSize() * collider.object().worldScale()) * 0.5f;
-        if (dynamic_cast<const CapsuleCollider*>(&collider))
-            return overlap(feet, collider, btCapsuleShape(half.x, std::max(0.0f, 2 * (half.y - half.x))));
-        return overlap(feet, collider, btBoxShape(toBullet(half)));
-    }
-
-private:
-    std::optional<Overlap> overlap(Vec3 feet, const Collider& collider, const btConvexShape& other) const {
+        const btBoxShape other(toBullet(glm::abs(collider.size * collider.object().worldScale()) * 0.5f));
         btVoronoiSimplexSolver simplex;
         btGjkEpaPenetrationDepthSolver depthSolver;
         btGjkPairDetector::ClosestPointInput places;
@@ -61,15 +54,16 @@ private:
         return Overlap{fromBullet(contact.m_normalOnBInWorld), -contact.m_distance};
     }
 
+private:
     float radius_;
     float height_;
     btCapsuleShape shape_;
 };
 
 // Pushes the feet level out of each wall in turn; false when none was in the way.
-bool pushOut(const Capsule& capsule, const std::vector<const Collider*>& walls, Vec3& feet) {
+bool pushOut(const Capsule& capsule, const std::vector<const BoxCollider*>& walls, Vec3& feet) {
     bool pushed = false;
-    for (const Collider* wall : walls) {
+    for (const BoxCollider* wall : walls) {
         const std::optional<Overlap> overlap = capsule.overlap(feet, *wall);
         if (!overlap)
             continue;
@@ -82,8 +76,8 @@ bool pushOut(const Capsule& capsule, const std::vector<const Collider*>& walls, 
     return pushed;
 }
 
-bool holds(const std::vector<Ref<Collider>>& list, const Collider* collider) {
-    return std::ranges::find(list, collider, &Ref<Collider>::get) != list.end();
+bool holds(const std::vector<Ref<BoxCollider>>& list, const BoxCollider* collider) {
+    return std::ranges::find(list, collider, &Ref<BoxCollider>::get) != list.end();
 }
 
 } // namespace
@@ -96,8 +90,8 @@ void CharacterController::move(Vec3 motion) {
 
     const Vec3 slack(glm::length(motion) + radius);
     const Bounds reach{capsule.bounds(feet).min - slack, capsule.bounds(feet).max + slack};
-    std::vector<const Collider*> walls;
-    for (const Collider* collider : Collider::all())
+    std::vector<const BoxCollider*> walls;
+    for (const BoxCollider* collider : BoxCollider::all())
         if (!collider->isTrigger && reach.overlaps(collider->bounds()) && &collider->object() != &object() &&
             collider->bounds().max.y > feet.y + kStepHeight)
             walls.push_back(collider);
@@ -122,14 +116,14 @@ void CharacterController::reportTriggers() {
         return;
     const Capsule capsule(*this);
     const Vec3 feet = object().position();
-    std::vector<Ref<Collider>> now;
-    for (Collider* collider : Collider::all())
+    std::vector<Ref<BoxCollider>> now;
+    for (BoxCollider* collider : BoxCollider::all())
         if (collider->isTrigger && capsule.overlap(feet, *collider))
             now.emplace_back(collider);
 
-    const std::vector<Ref<Collider>> before = std::exchange(triggersEntered_, now);
+    const std::vector<Ref<BoxCollider>> before = std::exchange(triggersEntered_, now);
     const auto report = [this](const auto& triggers, const auto& except, void (Component::*callBack)(GameObject&)) {
-        for (Collider* trigger : triggers)
+        for (BoxCollider* trigger : triggers)
             if (trigger && trigger->running() && !holds(except, trigger))
                 for (std::size_t i = 0; i < trigger->object().components().size(); ++i)
                     (*trigger->object().components()[i].*callBack)(object());

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Collider;
+class BoxCollider;
 
 // An upright capsule that stands on its object's position, slides along colliders and sets off triggers.
 //
@@ -29,7 +29,7 @@ public:
     void reportTriggers();
 
 private:
-    std::vector<Ref<Collider>> triggersEntered_;
+    std::vector<Ref<BoxCollider>> triggersEntered_;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 
@@ -56,7 +56,7 @@ public:
         });
         for (const auto& body : bodies_)
             if (body->owner)
-                push(*body);
+                limitSpeed(*body);
         world_.stepSimulation(Time::kFrameSeconds, 0);
         for (const auto& body : bodies_)
             if (body->owner && body->rigid->isActive())
@@ -88,12 +88,7 @@ private:
         return body;
     }
 
-    void push(Body& body) const {
-        const Vec3 force = std::exchange(body.owner->force_, kZero);
-        if (force != kZero) {
-            body.rigid->activate();
-            body.rigid->applyCentralImpulse(toBullet(force * scale_ * Time::kFrameSeconds));
-        }
+    static void limitSpeed(Body& body) {
         const btVector3 velocity = body.rigid->getLinearVelocity();
         if (velocity.length() > kMaxSpeed)
             body.rigid->setLinearVelocity(velocity.normalized() * kMaxSpeed);

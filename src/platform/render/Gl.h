@@ -24,6 +24,7 @@ Statistics& statistics();
 // Whether the processor does the work of a graphics card, through Mesa's llvmpipe.
 bool inSoftware();
 
+// The base of whatever lives on the graphics card under an id.
 class Object {
 public:
     Object(const Object&) = delete;
@@ -38,6 +39,7 @@ protected:
     unsigned id_ = 0;
 };
 
+// A vertex and a fragment shader, linked.
 class Program : public Object {
 public:
     // The version line and high default precisions are put before both sources. Throws GraphicsError.

@@ -40,10 +40,6 @@ bool flag(const std::string& name, bool fallback) {
     return lookUp(name, fallback, "true or false");
 }
 
-std::vector<std::string> texts(const std::string& name, const std::vector<std::string>& fallback) {
-    return lookUp(name, fallback, "a list of texts");
-}
-
 void load() {
     values = readJsonObject(kFileName);
 }

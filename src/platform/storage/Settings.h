@@ -10,7 +10,6 @@ namespace platform::Settings {
 std::string text(const std::string& name, const std::string& fallback);
 double number(const std::string& name, double fallback);
 bool flag(const std::string& name, bool fallback);
-std::vector<std::string> texts(const std::string& name, const std::vector<std::string>& fallback);
 
 // A damaged file gives a line in the log and the defaults.
 void load();

@@ -21,9 +21,4 @@ int range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(generator() % span));
 }
 
-float between(float min, float max) {
-    constexpr int kSteps = 1 << 24;
-    return min + (max - min) * (static_cast<float>(range(0, kSteps + 1)) / kSteps);
-}
-
 } // namespace platform::Random

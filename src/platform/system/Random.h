@@ -12,9 +12,6 @@ void seed(std::uint64_t value);
 // An integer from `min` up to but excluding `max`; `min` when that range is empty.
 int range(int min, int max);
 
-// A number from `min` to `max`.
-float between(float min, float max);
-
 // One element of a list that is not empty, each with equal chance.
 template <class List>
 decltype(auto) pick(const List& list) {

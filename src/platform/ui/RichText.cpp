@@ -25,8 +25,6 @@ class Reader {
 public:
     Reader(std::string_view text, bool tags) : text_(text), tags_(tags) {}
 
-    std::size_t position() const { return position_; }
-
     std::optional<Character> next() {
         while (tags_ && readTag()) {
         }
@@ -130,13 +128,6 @@ std::string plain(std::string_view text) {
 
 int visibleLength(std::string_view text) {
     return int(parse(text).size());
-}
-
-std::string firstVisible(std::string_view text, int count) {
-    Reader reader(text, true);
-    while (count > 0 && reader.next())
-        --count;
-    return std::string(text.substr(0, reader.position()));
 }
 
 std::string toUtf8(char32_t code) {

@@ -28,8 +28,6 @@ std::string escape(std::string_view text);
 // The text as it shows, without tags.
 std::string plain(std::string_view text);
 int visibleLength(std::string_view text);
-// The text up to and with its first `count` visible characters, never cut inside a tag or a character.
-std::string firstVisible(std::string_view text, int count);
 
 std::string toUtf8(char32_t code);
 

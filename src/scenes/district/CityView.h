@@ -16,7 +16,4 @@ inline constexpr platform::Vec3 kCameraOffset{0, 19.5f, -2.8f};
 // The point on the ground that the navigator's map is centred on.
 inline constexpr platform::Vec3 kMapCentre{0, 0, 80};
 
-// The scenery ends this far from the map's centre. Stages belong beyond it.
-inline constexpr float kSceneryReach = 900;
-
 } // namespace game::CityView

@@ -1,4 +1,4 @@
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/district/Pieces.h"
 #include "scenes/effects/Effects.h"

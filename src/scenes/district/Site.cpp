@@ -1,6 +1,6 @@
 #include "scenes/district/Site.h"
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/VisibilityManager.h"

@@ -13,7 +13,6 @@ using enum ParticleShape;
 
 constexpr Color kWhite;
 constexpr Color kGold = Color::hex(0xFFD23D);
-constexpr Color kOrange = Color::hex(0xFF8A2B);
 constexpr Color kRed = Color::hex(0xFF3B5C);
 constexpr Color kPink = Color::hex(0xFF7AB8);
 constexpr Color kViolet = Color::hex(0xC77DFF);
@@ -180,17 +179,6 @@ void addConversationEffects(GameObject& parent) {
                        .speed = {0.3f}, .size = {1, 1.5f}, .growth = 1.5f, .colors = {kPink.withAlpha(0.4f)},
                        .fadeIn = 0.4f, .shine = 0.3f});
     addHidden(parent, "Effect_Sex", std::move(passion));
-}
-
-void addPurchaseSparkle(GameObject& parent) {
-    addHidden(parent, "Effect", {
-        {.shape = ring, .life = {0.4f}, .size = {40}, .growth = 4.5f, .colors = {kGold}, .fadeOut = 0.8f, .shine = 0.5f},
-        {.shape = star, .count = 14, .life = {0.55f, 0.85f}, .radius = {6, 24}, .direction = kForward, .spread = 110,
-         .speed = {330, 560}, .gravity = {0, -170, 0}, .drag = 4.5f, .size = {26, 42}, .growth = 0.6f, .spin = 320,
-         .colors = {kGold, kGold, kOrange}},
-        {.shape = sparkle, .count = 16, .duration = 0.15f, .life = {0.35f, 0.6f}, .radius = {10, 40}, .direction = kForward,
-         .spread = 110, .speed = {200, 480}, .drag = 4.5f, .size = {24, 40}, .growth = 0.4f, .shine = 0.6f},
-    });
 }
 
 // clang-format on

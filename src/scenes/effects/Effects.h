@@ -22,10 +22,7 @@ GameObject& addOpenIndicator(GameObject& parent);
 // The dust under a runner's foot.
 GameObject& addFootstep(GameObject& parent, std::string name);
 
-// These add hidden children to `parent`.
-// "Effect_Friend", "Effect_Love" and "Effect_Sex", around a person who stands on its origin.
+// The hidden children "Effect_Friend", "Effect_Love" and "Effect_Sex", around a person who stands on its origin.
 void addConversationEffects(GameObject& parent);
-// "Effect", the burst from the middle of a button or a row of the interface.
-void addPurchaseSparkle(GameObject& parent);
 
 } // namespace game::Effects

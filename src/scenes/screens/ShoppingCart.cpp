@@ -1,7 +1,7 @@
 #include "scenes/screens/ShoppingCart.h"
 
 #include "platform/model/Models.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/ModelView.h"

@@ -1,6 +1,6 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "scenes/district/StreetPlan.h"
 #include "scenes/stages/Stages.h"

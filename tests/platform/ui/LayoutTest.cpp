@@ -113,7 +113,6 @@ TEST(RichTextTest, OnlyWellFormedTagsAreRead) {
 TEST(RichTextTest, TypingGoesByVisibleCharacter) {
     const std::string text = "я<color=#FF0000>♥<size=9>b</size></color>c";
     EXPECT_EQ(RichText::visibleLength(text), 4);
-    EXPECT_EQ(RichText::firstVisible(text, 2), "я<color=#FF0000>♥");
     const auto characters = RichText::parse(text);
     EXPECT_EQ(characters[2].color, Color::hex(0xFF0000));
     EXPECT_EQ(characters[2].size, 9);

@@ -1,12 +1,12 @@
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace platform {
 
-const Bounds& Collider::bounds() const {
+const Bounds& BoxCollider::bounds() const {
     const Mat4& matrix = object().worldMatrix();
     if (measuredAt_ != Vec3(matrix[3])) {
         measuredAt_ = matrix[3];
-        const Vec3 half = localSize() * 0.5f;
+        const Vec3 half = size * 0.5f;
         bounds_ = Bounds{center - half, center + half}.transformed(matrix);
     }
     return bounds_;
