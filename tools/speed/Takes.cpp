@@ -19,6 +19,7 @@ using Act = std::function<void(Player&)>;
 using namespace StreetPlan;
 
 constexpr int kNoon = 12;
+constexpr int kAfternoon = 17;
 constexpr int kNight = 22;
 constexpr double kLookSeconds = 3;
 constexpr double kIntroLimitSeconds = 60;
@@ -57,6 +58,10 @@ Act atDoor(std::string id) {
 
 void inTheStreet(Player& player) {
     standAt(player, {kWest, 0, kFronts}, kNoon);
+}
+
+void beforeDusk(Player& player) {
+    standAt(player, {kWest, 0, kFronts}, kAfternoon);
 }
 
 Act look(std::vector<std::string> taps) {
@@ -138,7 +143,7 @@ std::vector<Take> allTakes() {
         walk("street by night",  kFronts, kNight),
         walk("cutaway by day",   kBacks,  kNoon),
         walk("cutaway by night", kBacks,  kNight),
-        {"racing clock",      inTheStreet,                        raceTheClock},
+        {"racing into night", beforeDusk,                         raceTheClock},
         {"groceries, scroll", atDoor("id_d1_supermarket_6"),      scroll({"Button_Visit"})},
         {"books, scroll",     inTheStreet,                        scroll({"Button_MobileMenu", "List_books"})},
         {"jobs, scroll",      inTheStreet,                        scroll({"Button_MobileMenu", "List_job"})},

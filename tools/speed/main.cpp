@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 namespace game {
@@ -68,7 +68,8 @@ private:
 
     void restoreSave() {
         driver_.kill();
-        std::filesystem::copy(saved_.path(), played_.path(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove_all(played_.path());
+        std::filesystem::copy(saved_.path(), played_.path());
     }
 
     void timeLaunches() {
@@ -90,10 +91,10 @@ private:
         restoreSave();
         driver_.restart();
         const std::int64_t firstFrame = Time::frameCount();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         stroll(player_);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        const double each = spent.count() / double(Time::frameCount() - firstFrame);
+        const double spentMs = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        const double each = spentMs / double(Time::frameCount() - firstFrame);
         fmt::print("{:<26}{} ms a frame\n", "logic alone", figure(each, 3, kLogicBudgetMs));
     }
 

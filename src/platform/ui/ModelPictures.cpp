@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kFramesKept = 120;
+constexpr int kRedrawsPerFrame = 8;
 
 std::size_t signatureOf(const ModelView& model) {
     if (model.live)
@@ -30,7 +31,10 @@ const gl::Texture* ModelPictures::pictureOf(ModelView& model, int width, int hei
 
     const std::size_t signature = signatureOf(model);
     const bool resized = !entry->target || entry->target->area() != Viewport{0, 0, width, height};
-    const bool changed = std::exchange(entry->signature, signature) != signature || resized;
+    const bool changed = entry->signature != signature || resized;
+    if (changed && !resized && !entry->empty && (frame_ + changedCount_++) % framesPerTurn_ != 0)
+        return &entry->target->texture();
+    entry->signature = signature;
     if (changed)
         entry->empty = drawnBounds(model.object()).empty();
     if (entry->empty)
@@ -47,6 +51,8 @@ const gl::Texture* ModelPictures::pictureOf(ModelView& model, int width, int hei
 }
 
 void ModelPictures::age() {
+    ++frame_;
+    framesPerTurn_ = 1 + std::max(std::exchange(changedCount_, 0) - 1, 0) / kRedrawsPerFrame;
     entries_.remove_if([](Entry& entry) { return !entry.model || ++entry.framesUnused > kFramesKept; });
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 class Renderer;
 
-// The pictures of the model views that are on the screen, each drawn anew only when it would differ.
+// The pictures of the model views that are on the screen, each drawn anew only when it would differ. When many
+// keep changing, like a list of people who breathe, they take turns.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
@@ -32,6 +33,10 @@ private:
 
     Renderer& renderer_;
     std::list<Entry> entries_;
+    // How many pictures have been found changed in this frame, and how many frames pass between the turns of each.
+    int changedCount_ = 0;
+    int framesPerTurn_ = 1;
+    int frame_ = 0;
 };
 
 } // namespace platform

@@ -54,6 +54,22 @@ TEST_F(DrawingTest, BatchingKeepsTheOrderAndTakesFewDraws) {
     EXPECT_LE(renderer.statistics().drawCalls - worldDraws, 5);
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePanelCoversIsLeftOutUnnoticed) {
+    addBox(kBlue, {0, -1, 0}, {100, 1, 100});
+    for (int i = -6; i <= 6; ++i)
+        addBox(Color(), {i * 3, 0, i}, {1, 1, 1}).object().setLocalEuler({0, 30, 0});
+    GameObject& panel = addRect(canvas, {171, 131});
+    panel.setLocalPosition({70, -20, 0});
+    panel.add<Image>(Sprite::panel(kRed, 30));
+    const Texture sparing = draw();
+    const int triangles = renderer.statistics().triangles;
+
+    // Too little to show, but the panel is opaque no more.
+    panel.get<ScreenRect>()->opacity = 0.99999f;
+    EXPECT_TRUE(draw().pixels() == sparing.pixels());
+    EXPECT_GT(renderer.statistics().triangles, triangles);
+}
+
 TEST_F(DrawingTest, AModelFillsItsCardWhereverTheRulesPutIt) {
     GameObject& card = addRect(canvas, {200, 100});
     card.add<ModelView>();
