@@ -6,19 +6,20 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/Random.h"
+#include "scenes/people/Accessories.h"
 #include "scenes/people/People.h"
 #include "scenes/people/Wardrobe.h"
 
 #include <algorithm>
 
 // The subjects of these sheets are words: "female" for the women, "heavy" for full weight, "close" for the upper body,
-// "running" for a full stride, and any others to keep only the cells whose label contains one of them.
+// "walking" or "running" for a full stride, and any others to keep only the cells whose label contains one of them.
 namespace sheets {
 namespace {
 
 using namespace game;
 
-constexpr std::string_view kSwitches[] = {"female", "heavy", "close", "running"};
+constexpr std::string_view kSwitches[] = {"female", "heavy", "close", "walking", "running"};
 constexpr Bounds kWholeFigure{{-0.3f, 0, -0.2f}, {0.3f, 1.95f, 0.2f}};
 constexpr Bounds kUpperBody{{-0.25f, 0.95f, -0.1f}, {0.25f, 1.9f, 0.1f}};
 constexpr Bounds kPortrait{{-0.15f, 1.38f, -0.1f}, {0.15f, 1.92f, 0.1f}};
@@ -51,7 +52,10 @@ public:
                float phase = 0.1f) {
         if (!wanted(label))
             return;
-        if (asks(sheet_, "running")) {
+        if (asks(sheet_, "walking")) {
+            clip = asks(sheet_, "female") ? "Animation_Walk_Female" : "Animation_Walk_Male";
+            phase = 0.55f;
+        } else if (asks(sheet_, "running")) {
             clip = "Animation_Run";
             phase = 0.36f;
         }
@@ -124,13 +128,20 @@ void addAccessories(Sheet& sheet) {
     for (const GameObject* group : sitter.group("Accessories").children()) {
         const bool onHair = group->name() == "Hats" || group->name() == "Headphones";
         const bool onWrist = group->name() == "Watches" || group->name() == "Bracelets";
-        for (int variant = 0; variant < (onHair ? sitter.hairstyles().childCount() / 2 : group->childCount());
-             ++variant) {
-            Sitter::choose(*group, variant);
+        // Every hairstyle comes in two colours, and goes under every shape of hat.
+        const int styles = sitter.hairstyles().childCount() / 2;
+        const int cells = !onHair ? group->childCount() : group->name() == "Hats" ? styles * kHatShapes : styles;
+        for (int cell = 0; cell < cells; ++cell) {
+            Sitter::choose(*group, onHair ? cell / styles + cell % 2 * kHatShapes : cell);
             Sitter::choose(sitter.hairstyles(), 2 * look++);
             sitter.shoot(group->name(), onWrist ? kUpperBody : kPortrait, onWrist ? "Animation_Talk_2" : "Idle");
         }
         Sitter::choose(*group, -1);
+    }
+    Sitter::choose(sitter.group("Accessories/Headphones"), 0);
+    for (int shape = 0; shape < kHatShapes; ++shape) {
+        Sitter::choose(sitter.group("Accessories/Hats"), shape);
+        sitter.shoot("Hats, Headphones", kPortrait);
     }
     sitter.root().findDescendant("Bag")->setActive(true);
     sitter.shoot("Bag");

@@ -16,11 +16,21 @@ constexpr float kEdge = 2 * Theme::kMargin;
 constexpr float kDuskHeight = 260;
 constexpr float kSwatchSize = 56;
 
+// Sinks its button into the page while it cannot be pressed, so that a warning on it has a dark ground.
+class SunkenWhileDisabled final : public Component {
+public:
+    void onRealTimeUpdate() override {
+        Widget button = object();
+        button.sprite(button.get<Button>().interactable ? Theme::button(Role::confirm) : Theme::well());
+    }
+};
+
 void addTitle(Widget canvas) {
     canvas.addImage("Dusk", Theme::dusk()).at(Anchor::top).fillWidth().height(kDuskHeight);
     Widget title = canvas.addColumn("Title", 0).at(Anchor::topLeft, {kEdge, Theme::kMargin});
     title.addText("Name", Theme::kDisplay).text("Vessandrix").get<Text>().style.shadow = true;
-    title.addLabel("Make a life in the city", Theme::kHeading).get<Text>().style.shadow = true;
+    Widget tagLine = title.addGlassPanel("TagLine").padding(Theme::kSmallGap);
+    tagLine.addLabel("Make a life in the city", Theme::kHeading).centered();
 }
 
 Widget addNotice(Widget canvas) {
@@ -73,6 +83,7 @@ void addHeroPage(Widget pages, MainMenu& menu) {
     addSkinChoice(addSection("Skin"), menu);
     page.addDivider();
     menu.button_Begin = page.addButton("button_Begin", "Begin", Role::confirm, call(menu, &MainMenu::beginAction));
+    menu.button_Begin->object().add<SunkenWhileDisabled>();
 }
 
 } // namespace

@@ -14,7 +14,6 @@ constexpr Color kBrown = Color::hex(0x6B4226);
 constexpr Color kTeal = Color::hex(0x22A7A0);
 constexpr Color kPink = Color::hex(0xF27BA5);
 
-constexpr int kHatShapes = 4;
 constexpr Color kHatColors[] = {
     kRed,  Color::hex(0xE3A32E), Color::hex(0x8A9A5B), Color::hex(0x4A4A55), Color::hex(0x2F5FA8),
     kTeal, Color::hex(0xE8D9B5), Color::hex(0xB98B56)};
@@ -27,7 +26,7 @@ void sculptSpectacles(Sculpt& sculpt, const Body& body, int variant, bool dark) 
     const float wire = variant == 1 ? 0.003f : 0.005f;
     const Vec3 hinge = centre + Vec3{lens.x, 0.008f, -0.008f};
     sculpt.bind(rigidly(Bone::head)).bothSides([&] {
-        sculpt.paint(frames[variant], Finish::glossy).hoop(centre, lens, wire, body.sides(12, 8), {90, 11, 0});
+        sculpt.paint(frames[variant], Finish::glossy).hoop(centre, lens, wire, body.sides(16, 8), {90, 11, 0});
         sculpt.tube({{{0, kEyes + 0.014f, 0.156f}, wire}, {centre + Vec3{-lens.x, 0.008f, 0.007f}, wire}}, 3);
         sculpt.tube({{hinge, wire}, {{0.132f, 1.662f, 0.085f}, wire}, {{0.145f, 1.664f, -0.005f}, wire}}, 3);
         if (dark)
@@ -39,17 +38,18 @@ void sculptHat(Sculpt& sculpt, const Body& body, int variant) {
     const Color color = kHatColors[variant];
     const int shape = variant % kHatShapes;
     const bool brimmed = shape >= 2;
-    const Surface crown({{1.67f, .164f, .168f, .176f},
-                         {1.74f, .160f, .164f, .172f},
-                         {1.80f, brimmed ? .148f : .130f, brimmed ? .152f : .134f, brimmed ? .158f : .142f},
-                         {1.855f, brimmed ? .130f : .074f, brimmed ? .136f : .078f, brimmed ? .140f : .082f},
-                         {1.872f, 0, 0, 0}},
-                        body.sides(16, 12));
+    const Surface crown =
+        body.shaped({{{1.67f, .164f, .168f, .176f},
+                      {1.74f, .160f, .164f, .172f},
+                      {1.80f, brimmed ? .148f : .130f, brimmed ? .152f : .134f, brimmed ? .158f : .142f},
+                      {1.855f, brimmed ? .130f : .074f, brimmed ? .136f : .078f, brimmed ? .140f : .082f},
+                      {1.872f, 0, 0, 0}},
+                     body.sides(20, 12)});
     const Profile edge = {{0, 1.732f}, {90, 1.70f}, {180, 1.675f}};
     const Profile bandTop = {{0, 1.775f}, {90, 1.748f}, {180, 1.725f}};
     sculpt.bind(rigidly(Bone::head)).paint(color).shell(crown, {.from = edge, .floor = true});
 
-    const int sides = body.sides(12, 8);
+    const int sides = body.sides(14, 8);
     if (shape == 0) {
         sculpt.paint(shaded(color, 0.2f)).ball({0, 1.734f, 0.16f}, {0.118f, 0.012f, 0.115f}, sides, {6, 0, 0});
         sculpt.paint(kWhite).disc(crown, {0, 1.782f}, {0.026f, 0.02f}, 0.004f, 8);
@@ -68,20 +68,21 @@ void sculptHeadphones(Sculpt& sculpt, const Body& body, int variant) {
     const bool worn = body.female;
     const Vec3 cup = worn ? Vec3{0.168f, 1.64f, 0} : Vec3{0.082f, 1.452f, 0.078f};
     const Vec3 turn = worn ? Vec3{0, 0, 90} : Vec3{52, 50, 0};
-    const std::vector<Sculpt::Knot> overHead{{cup + Vec3{0.01f, 0.03f, 0}, 0.014f},
-                                             {{0.154f, 1.752f, 0}, 0.018f},
-                                             {{0.116f, 1.814f, 0}, 0.018f},
-                                             {{0.06f, 1.849f, 0}, 0.018f},
-                                             {{-0.004f, 1.858f, 0}, 0.018f}};
+    // Close enough to the skull to go under a hat.
+    const std::vector<Sculpt::Knot> overHead{{cup + Vec3{-0.008f, 0.025f, 0}, 0.014f},
+                                             {{0.143f, 1.745f, 0}, 0.018f},
+                                             {{0.109f, 1.802f, 0}, 0.018f},
+                                             {{0.058f, 1.838f, 0}, 0.018f},
+                                             {{-0.004f, 1.848f, 0}, 0.018f}};
     const std::vector<Sculpt::Knot> roundNeck{
         {cup, 0.013f}, {{0.104f, 1.478f, 0}, 0.013f}, {{0.07f, 1.49f, -0.08f}, 0.013f}, {{0, 1.492f, -0.104f}, 0.013f}};
     sculpt.bind(worn ? rigidly(Bone::head) : [&body](Vec3 place) { return body.onTrunk()({place.x, 1.44f, place.z}); });
     sculpt.bothSides([&] {
         sculpt.paint(color, Finish::glossy)
             .tube(worn ? overHead : roundNeck, 4, 0.6f, worn ? Vec3{0, 1.68f, 0} : Vec3{0, 1.47f, 0});
-        sculpt.ball(cup + fromEuler(turn) * kUp * (worn ? -0.012f : 0.012f), {0.04f, 0.02f, 0.038f}, body.sides(8, 6),
+        sculpt.ball(cup + fromEuler(turn) * kUp * (worn ? -0.012f : 0.012f), {0.04f, 0.02f, 0.038f}, body.sides(10, 6),
                     turn);
-        sculpt.paint(Color::hex(0x383842)).ball(cup, {0.049f, 0.019f, 0.046f}, body.sides(8, 6), turn);
+        sculpt.paint(Color::hex(0x383842)).ball(cup, {0.049f, 0.019f, 0.046f}, body.sides(10, 6), turn);
     });
 }
 
@@ -109,9 +110,9 @@ void sculptBracelet(Sculpt& sculpt, const Body& body, int variant) {
     sculptWristband(sculpt.paint(variant == 1 ? kSilver : kGold, Finish::glossy), body, 0.872f, 0.004f);
 }
 
-void sculptEarrings(Sculpt& sculpt, int variant) {
+void sculptEarrings(Sculpt& sculpt, const Body& body, int variant) {
     constexpr Vec3 kLobe{0.143f, 1.602f, 0.004f};
-    sculpt.bind(rigidly(Bone::head)).bothSides([&] {
+    sculpt.bind([lobe = body.onHead()(kLobe)](Vec3) { return lobe; }).bothSides([&] {
         sculpt.paint(std::array{kGold, kWhite, kSilver, kTeal}[variant], Finish::glossy);
         if (variant % 2 == 0)
             sculpt.hoop(kLobe - kUp * 0.022f, Vec2{0.022f}, 0.004f, 8, {90, 50, 0});
@@ -128,7 +129,7 @@ void sculptChoker(Sculpt& sculpt, const Body& body, int variant) {
 }
 
 void sculptFannyPack(Sculpt& sculpt, const Body& body, int variant) {
-    sculpt.bind(body.onTrunk()).paint(kBlack).band(body.trunk, 0.985f, 1.005f, 0.025f);
+    sculpt.bind(body.onTrunk()).paint(kBlack).band(body.trunk, 0.985f, 1.005f, 0.028f);
     sculpt.paint(std::array{kPink, kTeal, kGold, kRed}[variant]);
     sculpt.ball(body.trunk.point(0, 0.985f, 0.04f), {0.085f, 0.046f, 0.04f}, 8);
 }
@@ -146,7 +147,7 @@ void sculptAccessory(Sculpt& sculpt, const Body& body, Accessory accessory, int 
     case Accessory::watch: return sculptWatch(sculpt, body, variant);
     case Accessory::headphones: return sculptHeadphones(sculpt, body, variant);
     case Accessory::hat: return sculptHat(sculpt, body, variant);
-    case Accessory::earrings: return sculptEarrings(sculpt, variant);
+    case Accessory::earrings: return sculptEarrings(sculpt, body, variant);
     case Accessory::choker: return sculptChoker(sculpt, body, variant);
     case Accessory::bracelet: return sculptBracelet(sculpt, body, variant);
     case Accessory::fannyPack: return sculptFannyPack(sculpt, body, variant);

@@ -7,6 +7,9 @@ namespace game {
 // Each of these is made in several variants, numbered from 0.
 enum class Accessory { glasses, watch, headphones, sunglasses, hat, earrings, choker, bracelet, fannyPack };
 
+// The variants of a hat go round its shapes, each time in new colours.
+inline constexpr int kHatShapes = 4;
+
 int variantCount(Accessory accessory);
 // A man carries his headphones round his neck, clear of his hat; a woman wears hers.
 void sculptAccessory(Sculpt& sculpt, const Body& body, Accessory accessory, int variant);

@@ -35,22 +35,22 @@ const Rings kFemaleTrunk = {{0.82f, .060f, .040f, .050f},
                             {1.42f, .118f, .054f, .064f},
                             {kCollar,.048f,.042f, .048f},
                             {1.56f, .043f, .040f, .046f}};
-const Rings kMaleArm =     {{0.85f, .027f, .032f, .032f, .262f},
-                            {1.03f, .043f, .046f, .046f, .246f},
-                            {kElbow,.042f, .043f, .046f, .238f},
-                            {1.17f, .047f, .051f, .051f, .230f},
-                            {1.33f, .057f, .062f, .062f, .200f},
-                            {1.385f,.056f, .060f, .060f, .178f},
-                            {1.414f,.044f, .046f, .046f, .146f},
-                            {1.43f, 0,     0,     0,     .110f}};
-const Rings kFemaleArm =   {{0.85f, .021f, .025f, .025f, .236f},
-                            {1.03f, .033f, .036f, .036f, .214f},
-                            {kElbow,.032f, .034f, .036f, .204f},
-                            {1.17f, .037f, .040f, .040f, .194f},
-                            {1.33f, .044f, .047f, .047f, .166f},
-                            {1.382f,.044f, .046f, .046f, .148f},
-                            {1.409f,.035f, .036f, .036f, .122f},
-                            {1.424f,0,     0,     0,     .092f}};
+const Rings kMaleArm =     {{0.85f, .025f, .030f, .030f, .262f},
+                            {1.03f, .045f, .049f, .047f, .246f},
+                            {kElbow,.041f, .040f, .046f, .237f},
+                            {1.19f, .050f, .056f, .054f, .224f},
+                            {1.32f, .057f, .064f, .064f, .198f},
+                            {1.375f,.056f, .062f, .062f, .176f},
+                            {1.407f,.044f, .050f, .050f, .140f},
+                            {1.430f,0,     0,     0,     .100f}};
+const Rings kFemaleArm =   {{0.85f, .019f, .023f, .023f, .236f},
+                            {1.03f, .035f, .038f, .037f, .214f},
+                            {kElbow,.032f, .032f, .036f, .203f},
+                            {1.19f, .038f, .042f, .042f, .190f},
+                            {1.32f, .044f, .048f, .048f, .166f},
+                            {1.374f,.044f, .047f, .047f, .148f},
+                            {1.404f,.036f, .038f, .038f, .121f},
+                            {1.420f,0,     0,     0,     .090f}};
 const Rings kMaleLeg =     {{0.07f, .038f, .040f, .040f, .088f},
                             {0.16f, .039f, .041f, .043f, .088f},
                             {0.38f, .056f, .052f, .068f, .088f},
@@ -70,9 +70,9 @@ const Rings kFoot =        {{0.004f,.036f, .062f, .040f, .082f, .078f},
                             {0.062f,.034f, .062f, .058f, .082f, .016f},
                             {0.11f, .027f, .032f, .034f, .082f, 0}};
 const Rings kMaleHead =    {{1.492f,0,     0,     0,     0,     .040f},
-                            {1.500f,.052f, .056f, .060f, 0,     .040f},
-                            {1.524f,.094f, .094f, .090f, 0,     .024f},
-                            {1.563f,.120f, .124f, .112f, 0,     .008f},
+                            {1.500f,.046f, .054f, .060f, 0,     .040f},
+                            {1.524f,.087f, .094f, .090f, 0,     .024f},
+                            {1.563f,.117f, .124f, .112f, 0,     .008f},
                             {1.615f,.133f, .137f, .134f},
                             {1.680f,.137f, .138f, .148f},
                             {1.738f,.128f, .129f, .141f},
@@ -110,19 +110,26 @@ Vec3 trunkSwell(Vec3 place) {
     return {place.x * growth, 0, place.z * growth + std::max(place.z, 0.0f) * kBellyGrowth.at(place.y)};
 }
 
+// The way that a slab with rounded sides faces, tilted up by `rise`.
+Vec3 slabNormal(Vec3 place, float halfWidth, float halfDepth, float rise) {
+    const float across = place.x / halfWidth;
+    const float forward = std::clamp(1.6f * place.z / halfDepth, -1.0f, 1.0f);
+    return glm::normalize(Vec3{across * (0.3f + across * across), 1.5f * rise * rise + 0.01f, forward});
+}
+
 void sculptHand(Sculpt& sculpt, const Body& body) {
     const float size = body.female ? 0.86f : 1;
     const Vec3 knuckles{body.arm.centre(0).x + 0.003f, kKnuckles, 0};
     const auto at = [&](float x, float y, float z) { return knuckles + Vec3{x, y, z} * size; };
 
     sculpt.bind(rigidly(Bone::handRight));
-    sculpt.ball(knuckles + Vec3{0, 0.036f, 0}, {0.024f * size, 0.058f, 0.047f * size}, body.sides(8, 6));
+    sculpt.ball(knuckles + Vec3{0, 0.036f, 0}, {0.024f * size, 0.058f, 0.047f * size}, body.sides(10, 6));
     const auto digit = [&](Vec3 root, Vec3 middle, Vec3 tip, float radius) {
         std::vector<Sculpt::Knot> path{{root, radius}, {middle, radius}, {tip, radius * 0.8f}};
         if (!body.fine)
             path.erase(path.begin() + 1);
         path.push_back({tip + glm::normalize(tip - middle) * radius * 0.7f, 0});
-        sculpt.tube(path, body.sides(5, 4));
+        sculpt.tube(path, body.sides(6, 4));
     };
     digit(at(-0.004f, 0.058f, 0.022f), at(-0.012f, 0.028f, 0.054f), at(-0.018f, 0, 0.062f), 0.015f * size);
 
@@ -145,31 +152,45 @@ VertexSkin between(Bone first, Bone second, float secondShare, Vec3 heavyOffset)
     return {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), secondShare, heavyOffset};
 }
 
-Vec3 intoShoulder(Vec3 place, Vec3 normal) {
-    const float outward = std::lerp(0.6f, 0.35f, ramp(place.y, kShoulder, 1.42f));
-    normal.x = std::lerp(normal.x, std::max(normal.x, outward), ramp(place.y, 1.22f, 1.33f));
-    return normal;
-}
-
 Binding rigidly(Bone bone) {
     return [bone](Vec3) { return between(bone, bone, 0); };
 }
 
 Body::Body(bool isFemale, Detail detail, float size)
     : female(isFemale), fine(detail == Detail::avatar), scale(size),
-      trunk(female ? kFemaleTrunk : kMaleTrunk, sides(16, 10), 2.4f), arm(female ? kFemaleArm : kMaleArm, sides(8, 6)),
-      leg(female ? kFemaleLeg : kMaleLeg, sides(10, 6)), foot(kFoot, sides(10, 6)),
-      head(female ? kFemaleHead : kMaleHead, sides(20, 14), 2.2f) {}
+      trunk(shaped({female ? kFemaleTrunk : kMaleTrunk, sides(20, 10), 2.4f})),
+      arm(shaped({female ? kFemaleArm : kMaleArm, sides(12, 6)})),
+      leg(shaped({female ? kFemaleLeg : kMaleLeg, sides(12, 6)})), foot(kFoot, sides(10, 6)),
+      head(shaped({female ? kFemaleHead : kMaleHead, sides(24, 14), 2.2f})) {}
+
+Relight Body::acrossShoulders() const {
+    const Surface::Ring shoulder = arm.ringAt(kShoulder);
+    return [shoulder](Vec3 place, Vec3 normal) {
+        const Vec3 yoke = slabNormal(place, shoulder.x + shoulder.side, shoulder.front, ramp(place.y, 1.3f, 1.44f));
+        const float awayFromNeck = ramp(std::abs(place.x) / shoulder.x, 0.35f, 0.7f);
+        return glm::mix(normal, yoke, ramp(place.y, 1.17f, 1.31f) * awayFromNeck);
+    };
+}
+
+Relight Body::acrossHips() const {
+    return [hips = trunk.ringAt(kHip)](Vec3 place, Vec3 normal) {
+        const float share = ramp(place.y, 0.62f, 0.8f) * ramp(place.y, kWaist, kHip);
+        // The insides of the thighs keep their shade.
+        const float outside = std::max(ramp(normal.x, -0.9f, -0.5f), ramp(std::abs(place.z), 0.05f, 0.075f));
+        const float joined = normal.x * place.x < 0 ? outside : 1;
+        return glm::mix(normal, slabNormal(place, hips.side, hips.front, 0), share * joined);
+    };
+}
 
 Surface Body::skirt(float flare, int columns) const {
     Rings rings;
     const Surface::Ring hips = trunk.ringAt(kHip);
     for (const float y : {0.05f, 0.30f, kKnee, 0.66f, 0.82f}) {
         const float wider = (kHip - y) * flare + 0.006f;
-        rings.push_back({y, hips.side + wider * 0.8f, hips.front + wider * 1.2f + 0.006f, hips.back + wider});
+        rings.push_back({y, hips.side + wider * 0.8f, hips.front + wider * 1.2f + 0.014f, hips.back + wider});
     }
-    rings.push_back(hips);
-    rings.push_back(trunk.ringAt(kWaist));
+    std::ranges::copy_if(trunk.rings(), std::back_inserter(rings),
+                         [](const Surface::Ring& ring) { return ring.y >= kHip && ring.y <= kWaist; });
     rings.push_back(trunk.ringAt(kWaist + 0.1f));
     return {rings, columns, 2.4f};
 }
@@ -212,7 +233,7 @@ Binding Body::onSkirt() const {
     return [waist = onTrunk()](Vec3 place) {
         if (place.y > kHip - 0.02f)
             return waist(place);
-        const Vec3 swell = trunkSwell(place) * std::lerp(1.0f, 0.7f, ramp(place.y, 0.8f, kKnee));
+        const Vec3 swell = trunkSwell(place) * std::lerp(1.0f, 0.85f, ramp(place.y, 0.8f, kKnee));
         const float left = ramp(place.x, 0.06f, -0.06f);
         if (place.y > kKnee - 0.1f || (left > 0.1f && left < 0.9f))
             return between(Bone::thighRight, Bone::thighLeft, left, swell);
@@ -295,9 +316,12 @@ void sculptSkin(Sculpt& sculpt, const Body& body, int skin, const Bareness& bare
     const Color color = skinColor(skin);
     const auto underChin = [color](Vec3 place) { return shaded(color, 0.3f * ramp(place.y, kCollar, 1.56f)); };
     sculpt.paint(color).bind(body.onTrunk());
-    sculpt.shell(body.trunk, {.from = bare.trunkAbove, .lift = {{1.42f, -0.004f}, {kCollar, 0}}, .tint = underChin});
+    sculpt.shell(body.trunk, {.from = bare.trunkAbove,
+                              .lift = {{1.42f, -0.004f}, {kCollar, 0}},
+                              .relight = body.acrossShoulders(),
+                              .tint = underChin});
     sculpt.bothSides([&] {
-        sculpt.bind(body.onArm()).shell(body.arm, {.to = bare.armsBelow, .relight = intoShoulder});
+        sculpt.bind(body.onArm()).shell(body.arm, {.to = bare.armsBelow, .relight = body.acrossShoulders()});
         sculptHand(sculpt, body);
         sculpt.bind(body.onLeg()).shell(body.leg, {.to = bare.legsBelow});
         if (bare.feet)

@@ -22,9 +22,6 @@ std::uint8_t otherSide(std::uint8_t bone);
 Binding rigidly(Bone bone);
 VertexSkin between(Bone first, Bone second, float secondShare, Vec3 heavyOffset = kZero);
 
-// For a shell on the arm: lights the inside of its top like the shoulder that it runs into.
-Vec3 intoShoulder(Vec3 place, Vec3 normal);
-
 // Heights on the body, in metres. Every figure is modelled at the avatar's size.
 namespace Height {
 inline constexpr float kAnkle = 0.08f;
@@ -61,6 +58,14 @@ public:
 
     // A number of sides or segments, by the level of detail.
     int sides(int forAvatar, int forCrowd) const { return fine ? forAvatar : forCrowd; }
+
+    // Rounded, if the level of detail allows.
+    Surface shaped(const Surface& surface) const { return fine ? surface.rounded() : surface; }
+
+    // Shells that run into each other are lit as one shape, which hides the join: those of the trunk and the arms, and
+    // those of the trunk and the legs.
+    Relight acrossShoulders() const;
+    Relight acrossHips() const;
 
     // Hangs from the waist; `flare` is how much wider it grows for each metre that it falls.
     Surface skirt(float flare, int columns) const;

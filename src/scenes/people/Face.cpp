@@ -23,11 +23,11 @@ struct Features {
 
 // clang-format off
 constexpr Features kFaces[kFaceCount] = {
-    {{.027f, .020f}, .004f, 0x4A2C1A, .0065f, .003f, {.017f, .019f, .019f}, .032f, .006f, false},
-    {{.026f, .027f}, 0,     0x3F8A4E, .0050f, .007f, {.016f, .014f, .020f}, .030f, .009f, true},
-    {{.028f, .022f}, -.002f,0x5C4030, .0080f, .002f, {.024f, .018f, .020f}, .039f, .007f, false},
-    {{.027f, .023f}, .002f, 0x5F7F95, .0055f, .006f, {.016f, .025f, .024f}, .033f, .005f, false},
-    {{.028f, .026f}, .001f, 0x3878B4, .0065f, .005f, {.019f, .017f, .021f}, .036f, .009f, false},
+    {{.027f, .020f}, .004f, 0x4A2C1A, .0065f, .003f, {.017f, .019f, .019f}, .039f, .009f, false},
+    {{.026f, .027f}, 0,     0x3F8A4E, .0050f, .007f, {.016f, .014f, .020f}, .038f, .012f, true},
+    {{.028f, .022f}, -.002f,0x5C4030, .0080f, .002f, {.024f, .018f, .020f}, .045f, .010f, false},
+    {{.027f, .023f}, .002f, 0x5F7F95, .0055f, .006f, {.016f, .025f, .024f}, .040f, .008f, false},
+    {{.028f, .026f}, .001f, 0x3878B4, .0065f, .005f, {.019f, .017f, .021f}, .043f, .012f, false},
 };
 // clang-format on
 
@@ -62,7 +62,7 @@ float roundness(float share) {
 
 void sculptEye(Sculpt& sculpt, const Body& body, const Features& face, Color iris) {
     const Vec2 eye = face.eye * (body.female ? 1.08f : 0.96f);
-    const int pieces = body.sides(8, 5);
+    const int pieces = body.sides(10, 5);
     const auto lid = [&](float share, float side) {
         return kEyes + face.slant * share + side * eye.y * roundness(share);
     };
@@ -76,8 +76,8 @@ void sculptEye(Sculpt& sculpt, const Body& body, const Features& face, Color iri
                   layer(0), 1);
     const Vec2 centre{kEyeX - 0.002f, kEyes + 0.0025f};
     const Vec2 irisSize{eye.x * 0.66f, eye.y * 0.9f};
-    sculpt.paint(iris).disc(body.head, centre, irisSize, layer(1), body.sides(12, 8));
-    sculpt.paint(kInk).disc(body.head, centre, irisSize * 0.6f, layer(2), body.sides(10, 6));
+    sculpt.paint(iris).disc(body.head, centre, irisSize, layer(1), body.sides(16, 8));
+    sculpt.paint(kInk).disc(body.head, centre, irisSize * 0.6f, layer(2), body.sides(12, 6));
 
     const float lash = body.female ? 0.0065f : 0.004f;
     const auto lashes = [&](float t) { return Vec2{lid(t, 0.82f) - 0.001f, lid(t, 1) + lash * (0.8f + 0.3f * t)}; };
@@ -116,34 +116,36 @@ void sculptBrow(Sculpt& sculpt, const Body& body, const Features& face, Color co
 void sculptMouth(Sculpt& sculpt, const Body& body, const Features& face, Color skin) {
     const float width = face.mouth * (body.female ? 0.9f : 1);
     const auto line = [&](float t) { return kMouth + face.smile * t * t; };
+    const auto swell = [onHead = body.onHead()](Vec3 place) { return onHead(place).heavyOffset; };
     const auto partedAt = [&](float depth) -> Binding {
         return [=](Vec3 place) {
             const float t = std::min(1.0f, std::abs(place.x) / width);
             const bool lower = place.y < kMouth + face.smile * t * t - depth;
-            return between(lower ? Bone::jaw : Bone::mouth, Bone::smile, t * t);
+            return between(lower ? Bone::jaw : Bone::mouth, Bone::smile, t * t, swell(place));
         };
     };
-    const auto strip = [&](float halfWidth, float below, float above, int number) {
+    const auto strip = [&](float halfWidth, float below, float above, int number, int pieces) {
         const auto span = [&](float t) {
             const float fullness = 0.25f + 0.75f * roundness(t);
             return Vec2{line(t * halfWidth / width)} + Vec2{-below, above} * fullness;
         };
-        sculpt.ribbon(body.head, across(0, halfWidth, body.sides(8, 5), span), layer(number), 1);
+        sculpt.ribbon(body.head, across(0, halfWidth, pieces, span), layer(number), 1);
     };
 
+    const int pieces = body.sides(10, 5);
     sculpt.bind(partedAt(0)).paint(body.female ? mix(skin, Color::hex(0xD03A52), 0.7f) : mix(skin, kRose, 0.3f));
-    strip(width, body.female ? 0.011f : 0.007f, body.female ? 0.007f : 0.002f, 0);
+    strip(width, body.female ? 0.012f : 0.010f, body.female ? 0.008f : 0.003f, 0, pieces);
     sculpt.paint(kInsideMouth);
-    strip(width, 0.002f, 0.0016f, 1);
+    strip(width, 0.002f, 0.0016f, 1, pieces);
     // The teeth are a sliver, behind the line of the lips, until the jaw draws them out.
     sculpt.paint(Color::hex(0xFFFFFF)).bind([=](Vec3 place) {
         const float t = place.x / width;
-        const bool lower = place.y < kMouth + face.smile * t * t;
-        return lower ? between(Bone::mouth, Bone::jaw, 0.4f) : between(Bone::mouth, Bone::smile, t * t);
+        const bool lower = place.y < kMouth + face.smile * t * t && std::abs(t) < 0.55f;
+        return between(Bone::mouth, lower ? Bone::jaw : Bone::smile, lower ? 0.45f : t * t, swell(place));
     });
-    strip(width * 0.6f, 0.0002f, 0.0002f, 2);
+    strip(width * 0.66f, 0.0001f, 0.0001f, 2, 4);
     sculpt.paint(kInsideMouth).bind(partedAt(1));
-    strip(width, 0.002f, 0.002f, 3);
+    strip(width, 0.0026f, 0.0022f, 4, pieces);
 }
 
 void sculptEar(Sculpt& sculpt, const Body& body, Color skin) {
@@ -179,7 +181,7 @@ void sculptHead(Sculpt& sculpt, const Body& body, int face, int skin, Color hair
 
     const Vec3 nose = features.nose * (body.female ? 0.78f : 1);
     sculpt.paint(mix(color, kRose, 0.13f));
-    sculpt.ball(body.head.frontPoint({0, kNoseHeight}, 0.002f), nose, body.sides(8, 6), {-20, 0, 0});
+    sculpt.ball(body.head.frontPoint({0, kNoseHeight}, 0.002f), nose, body.sides(10, 6), {-20, 0, 0});
 
     sculpt.bothSides([&] {
         sculptEar(sculpt, body, color);

@@ -42,18 +42,29 @@ Vec3 onSkull(Vec3 direction, float lift) {
     return kSkullCentre + direction * (kSkullRadii + lift);
 }
 
+// Cuts the corners of a path.
+std::vector<Sculpt::Knot> flowing(const std::vector<Sculpt::Knot>& path) {
+    std::vector<Sculpt::Knot> cut{path.front()};
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        for (const Sculpt::Knot& next : {path[i - 1], path[i + 1]})
+            cut.push_back({glm::mix(path[i].place, next.place, 0.25f), std::lerp(path[i].radius, next.radius, 0.25f)});
+    cut.push_back(path.back());
+    return cut;
+}
+
 // Builds a hairstyle from a cap that covers the scalp and the locks, buns and tails laid on it.
 class Hairdresser {
 public:
     Hairdresser(Sculpt& sculpt, const Body& body, Color color) : sculpt_(sculpt), body_(body), color_(color) {
         // Whatever hangs below the neck lies on the shoulders, and stays with them.
-        sculpt.bind([](Vec3 place) {
+        sculpt.bind([onHead = body.onHead()](Vec3 place) {
             const float lying = std::clamp((1.56f - place.y) / 0.18f, 0.0f, 1.0f);
-            return between(Bone::head, Bone::chest, lying, Vec3{0, 0, place.z * 0.18f * lying});
+            const float besideCheek = onHead(place).heavyOffset.x * (1 - lying);
+            return between(Bone::head, Bone::chest, lying, Vec3{besideCheek, 0, place.z * 0.18f * lying});
         });
     }
 
-    void dress(Hairstyle style);
+    void dress(Hairstyle style, Pressure pressure);
 
 private:
     void cap(Rings fall, const Profile& line, float volume, const Profile& top = 2) {
@@ -63,13 +74,13 @@ private:
         };
         const Profile lift = {{1.56f, 0.008f}, {1.68f, 0.006f + volume * 0.45f}, {1.78f, volume}};
         const Profile strands = {{1.6f, 0.004f}, {1.79f, volume * 0.15f}, {1.83f, 0}};
-        sculpt_.paint(color_).shell({fall, 24, 2.15f}, {.from = line,
-                                                        .to = top,
-                                                        .lift = lift,
-                                                        .floor = true,
-                                                        .fluting = strands,
-                                                        .flutingShade = 0.13f,
-                                                        .tint = sheen});
+        sculpt_.paint(color_).shell(body_.shaped({fall, 24, 2.2f}), {.from = line,
+                                                                     .to = top,
+                                                                     .lift = lift,
+                                                                     .floor = true,
+                                                                     .fluting = strands,
+                                                                     .flutingShade = 0.13f,
+                                                                     .tint = sheen});
     }
 
     // Neighbouring locks differ a little in shade.
@@ -77,8 +88,8 @@ private:
 
     // From its root to its tip; `lift` is its distance from the skull at the root, halfway and at the tip.
     void lock(Vec2 root, Vec2 tip, float width, Vec3 lift = {0.012f, 0.027f, 0.012f}) {
-        const Profile widths = {{0, 0.55f}, {0.33f, 1}, {0.67f, 0.85f}, {1, 0}};
-        const int pieces = body_.sides(4, 3);
+        const Profile widths = {{0, 0.55f}, {0.17f, 0.86f}, {0.33f, 1}, {0.67f, 0.85f}, {0.84f, 0.52f}, {1, 0}};
+        const int pieces = body_.sides(6, 3);
         std::vector<Sculpt::Knot> path;
         for (int i = 0; i <= pieces; ++i) {
             const float t = float(i) / float(pieces);
@@ -115,7 +126,9 @@ private:
         sculpt_.hoop(onSkull(bearing(where), 0.026f), Vec2{radius}, 0.011f, 8, {90 - where.y, where.x, 0});
     }
 
-    void tail(const std::vector<Sculpt::Knot>& path) { strand().tube(path, body_.sides(9, 6)); }
+    void tail(const std::vector<Sculpt::Knot>& path) {
+        strand().tube(body_.fine ? flowing(path) : path, body_.sides(8, 6));
+    }
 
     void sweptFringe() {
         lock({-28, 58}, {62, 4}, 0.046f);
@@ -144,6 +157,26 @@ private:
         });
     }
 
+    void addHighPonytail() {
+        tie({180, 34}, 0.027f);
+        tail({{{0, 1.765f, -0.125f}, 0.02f},
+              {{0, 1.795f, -0.185f}, 0.038f},
+              {{0, 1.74f, -0.235f}, 0.054f},
+              {{0, 1.63f, -0.232f}, 0.05f},
+              {{0, 1.53f, -0.205f}, 0.032f},
+              {{0, 1.44f, -0.215f}, 0}});
+    }
+
+    // Tied at the nape, below the edge of a hat.
+    void addLowPonytail() {
+        tie({180, -26}, 0.027f);
+        tail({{{0, 1.625f, -0.125f}, 0.02f},
+              {{0, 1.595f, -0.175f}, 0.032f},
+              {{0, 1.52f, -0.185f}, 0.048f},
+              {{0, 1.43f, -0.16f}, 0.034f},
+              {{0, 1.34f, -0.155f}, 0}});
+    }
+
     // From behind the ear, over the shoulder.
     void addBraid() {
         constexpr Vec3 kPlaits[] = {{0.108f, 1.585f, -0.045f}, {0.112f, 1.535f, -0.002f}, {0.108f, 1.488f, 0.04f},
@@ -162,7 +195,7 @@ private:
     int strands_ = 0;
 };
 
-void Hairdresser::dress(Hairstyle style) {
+void Hairdresser::dress(Hairstyle style, Pressure pressure) {
     using enum Hairstyle;
     switch (style) {
     case tousled:
@@ -270,13 +303,10 @@ void Hairdresser::dress(Hairstyle style) {
         cap(kCropped, kDrawnBack, 0.018f);
         sweptFringe();
         wisps();
-        tie({180, 34}, 0.027f);
-        tail({{{0, 1.765f, -0.125f}, 0.02f},
-              {{0, 1.795f, -0.185f}, 0.038f},
-              {{0, 1.74f, -0.235f}, 0.054f},
-              {{0, 1.63f, -0.232f}, 0.05f},
-              {{0, 1.53f, -0.205f}, 0.032f},
-              {{0, 1.44f, -0.215f}, 0}});
+        if (pressure == Pressure::hat)
+            addLowPonytail();
+        else
+            addHighPonytail();
         break;
     }
 }
@@ -297,12 +327,12 @@ void sculptMoustache(Sculpt& sculpt, const Body& body) {
 } // namespace
 
 void sculptHair(Sculpt& sculpt, const Body& body, Hairstyle style, Color color, Pressure pressure) {
-    Hairdresser(sculpt, body, color).dress(style);
+    Hairdresser(sculpt, body, color).dress(style, pressure);
     if (pressure == Pressure::hat)
         sculpt.warp([](Vec3 place) { return place.y > 1.66f ? pressed(place, 0.016f) : place; });
     else if (pressure == Pressure::headband)
         sculpt.warp([](Vec3 place) {
-            const float room = 0.024f + std::max(0.0f, std::abs(place.z) - 0.035f) * 2;
+            const float room = 0.012f + std::max(0.0f, std::abs(place.z) - 0.035f) * 2;
             return place.y > 1.6f ? pressed(place, room) : place;
         });
 }

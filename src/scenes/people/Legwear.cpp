@@ -16,11 +16,6 @@ Finish finishOf(unsigned trims) {
     return trims & Trim::shine ? Finish::glossy : Finish::matte;
 }
 
-// The seat of a pair of trousers is lit like the legs that it runs into.
-Vec3 plumb(Vec3 /*place*/, Vec3 normal) {
-    return normal * Vec3{1, 0.1f, 1};
-}
-
 void sewBelt(Sculpt& sculpt, const Body& body, Color color) {
     sculpt.bind(body.onTrunk()).paint(color).band(body.trunk, 1.008f, kWaist, 0.015f);
     sculpt.paint(kGold, Finish::glossy).patch(body.trunk, {-0.018f, 1.01f}, {0.018f, 1.038f}, 0.0165f);
@@ -49,14 +44,16 @@ void sewSkirt(Sculpt& sculpt, const Body& body, const Bottom& cut, Dye dye) {
 void sewTrousers(Sculpt& sculpt, const Body& body, const Bottom& cut, Dye dye) {
     const Color color = Color::hex(dye.main);
     sculpt.bind(body.onTrunk()).paint(color, finishOf(cut.trims));
-    sculpt.shell(body.trunk,
-                 {.to = kWaistline, .lift = {{0.86f, 0.006f}, {kHip, kWaistLift}}, .floor = true, .relight = plumb});
+    sculpt.shell(
+        body.trunk,
+        {.to = kWaistline, .lift = {{0.86f, 0.006f}, {kHip, kWaistLift}}, .floor = true, .relight = body.acrossHips()});
 
     const float knee = std::max(cut.ease * 0.6f, 0.005f);
     const Profile lift = cut.hem < 0.38f ? Profile{{0.16f, cut.ease}, {0.38f, knee}, {0.82f, 0.007f}}
                                          : Profile{{cut.hem, cut.ease}, {0.82f, 0.007f}};
     sculpt.bothSides([&] {
-        sculpt.bind(body.onLeg()).shell(body.leg, {.from = cut.hem, .lift = lift, .floor = true});
+        sculpt.bind(body.onLeg())
+            .shell(body.leg, {.from = cut.hem, .lift = lift, .floor = true, .relight = body.acrossHips()});
         if (cut.trims & Trim::ribbing)
             sculpt.paint(lightened(color, 0.3f)).band(body.leg, cut.hem - 0.002f, cut.hem + 0.04f, cut.ease + 0.003f);
         if (cut.trims & Trim::pockets)

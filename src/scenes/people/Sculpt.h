@@ -8,6 +8,9 @@ namespace game {
 // How a vertex at a place in the rest pose follows the skeleton and the body's weight.
 using Binding = std::function<VertexSkin(Vec3 place)>;
 
+// The normal that a vertex is lit by, given its true one.
+using Relight = std::function<Vec3(Vec3 place, Vec3 normal)>;
+
 // The part of a surface that one layer of skin, cloth or hair covers.
 struct Shell {
     // The lower and the upper edge: heights by angle.
@@ -21,7 +24,7 @@ struct Shell {
     bool floor = false;
     bool lid = false;
     // Turns the normals, so that the shell does not stand out from what it runs into.
-    Vec3 (*relight)(Vec3 place, Vec3 normal) = nullptr;
+    Relight relight;
     // How far every other column is sunk, by height, and how much darker it is there: pleats, strands.
     Profile fluting = 0;
     float flutingShade = 0;

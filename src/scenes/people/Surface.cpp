@@ -2,11 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace game {
+namespace {
+
+using Ring = Surface::Ring;
+
+constexpr float Ring::*kMeasures[] = {&Ring::y, &Ring::side, &Ring::front, &Ring::back, &Ring::x, &Ring::z};
+
+float distanceBetween(const Ring& a, const Ring& b) {
+    return glm::length(Vec3{a.y - b.y, a.side - b.side, a.x - b.x});
+}
+
+// How far a measure bulges halfway from ring `lower` to the next, on a curve that never overshoots a ring.
+float bulge(const std::vector<Ring>& rings, std::size_t lower, float Ring::*measure) {
+    const auto slope = [&](std::size_t from) {
+        return (rings[from + 1].*measure - rings[from].*measure) / distanceBetween(rings[from], rings[from + 1]);
+    };
+    const float own = slope(lower);
+    const auto shared = [own](float other) { return own * other > 0 ? 2 * own * other / (own + other) : 0; };
+    const float start = lower > 0 ? shared(slope(lower - 1)) : own;
+    const float end = lower + 2 < rings.size() ? shared(slope(lower + 1)) : own;
+    return (start - end) * distanceBetween(rings[lower], rings[lower + 1]) / 8;
+}
+
+} // namespace
 
 Surface::Surface(std::vector<Ring> rings, int columns, float squareness)
     : rings_(std::move(rings)), columns_(columns), squareness_(squareness) {}
+
+Surface Surface::rounded() const {
+    constexpr float kLeastBulge = 0.0018f;
+    std::vector<Ring> rings{rings_.front()};
+    for (std::size_t lower = 0; lower + 1 < rings_.size(); ++lower) {
+        Ring middle;
+        float most = 0;
+        for (const auto measure : kMeasures) {
+            const float extra = bulge(rings_, lower, measure);
+            middle.*measure = std::midpoint(rings_[lower].*measure, rings_[lower + 1].*measure) + extra;
+            most = std::max(most, std::abs(extra));
+        }
+        if (most > kLeastBulge)
+            rings.push_back(middle);
+        rings.push_back(rings_[lower + 1]);
+    }
+    return {std::move(rings), columns_, squareness_};
+}
 
 Surface::Ring Surface::ringAt(float y) const {
     const auto above = std::ranges::upper_bound(rings_, y, {}, &Ring::y);

@@ -24,6 +24,9 @@ public:
     // From the bottom up. A `squareness` of 2 gives ellipses, a higher one fuller corners.
     Surface(std::vector<Ring> rings, int columns, float squareness = 2);
 
+    // The same shape with a ring added wherever a curve through these would stand off from its straight sides.
+    Surface rounded() const;
+
     const std::vector<Ring>& rings() const { return rings_; }
     // How many faces go round it.
     int columns() const { return columns_; }

@@ -11,22 +11,22 @@ using Outer = Top::Outer;
 
 // How far each layer lies from the skin. Waistbands lie between the first two.
 constexpr float kTuckedLift = 0.007f;
-constexpr float kLooseLift = 0.019f;
+constexpr float kLooseLift = 0.021f;
 constexpr float kOuterLift = 0.026f;
 constexpr float kChestLift = 0.009f;
 constexpr float kDecal = 0.003f;
 constexpr float kLooseHem = 0.935f;
 
 const Profile kLoose = {{kWaist, kLooseLift}, {1.29f, kChestLift}};
-const Profile kOuter = {{1.17f, kOuterLift}, {1.38f, 0.018f}};
+const Profile kOuter = {{0.89f, 0.034f}, {kHip, kOuterLift}, {1.17f, kOuterLift}, {1.38f, 0.018f}};
 
 Profile neckline(Neck neck) {
     switch (neck) {
-    case Neck::vee: return {{0, 1.34f}, {22, 1.42f}, {45, 1.45f}};
-    case Neck::scoop: return {{0, 1.365f}, {22, 1.38f}, {45, 1.42f}, {90, 1.428f}, {180, 1.41f}};
+    case Neck::vee: return {{0, 1.35f}, {18, 1.41f}, {36, 1.445f}};
+    case Neck::scoop: return {{0, 1.372f}, {18, 1.384f}, {36, 1.41f}, {54, 1.424f}, {90, 1.428f}, {180, 1.41f}};
     case Neck::strapless: return {{0, 1.285f}, {25, 1.32f}, {90, 1.29f}, {180, 1.25f}};
     case Neck::roll: return 1.5f;
-    default: return {{0, 1.448f}, {90, kCollar}, {180, 1.462f}};
+    default: return {{0, 1.448f}, {90, kCollar}};
     }
 }
 
@@ -35,19 +35,19 @@ void sewSleeves(Sculpt& sculpt, const Body& body, const Top& top, Color color, C
         return;
     sculpt.bothSides([&] {
         sculpt.bind(body.onArm()).paint(color, top.trims & Trim::shine ? Finish::glossy : Finish::matte);
-        sculpt.shell(body.arm, {.from = top.sleeve, .lift = lift, .floor = true, .relight = intoShoulder});
+        sculpt.shell(body.arm, {.from = top.sleeve, .lift = lift, .floor = true, .relight = body.acrossShoulders()});
         if (top.trims & Trim::puffs)
-            sculpt.ball(body.arm.centre(1.335f) + kRight * 0.006f, {0.066f, 0.082f, 0.07f}, body.sides(8, 6));
+            sculpt.ball(body.arm.centre(1.335f) + kRight * 0.006f, {0.066f, 0.082f, 0.07f}, body.sides(12, 6));
         if (cuff != color)
             sculpt.paint(cuff).band(body.arm, top.sleeve - 0.002f, top.sleeve + 0.026f, lift + kDecal);
     });
     sculpt.bind(body.onTrunk());
 }
 
-void sewNeckband(Sculpt& sculpt, const Body& body, float thickness, float tilt) {
-    const Surface::Ring neck = body.trunk.ringAt(kCollar);
-    sculpt.hoop({0, kCollar + 0.006f, -0.002f}, Vec2{neck.side, neck.back} + thickness * 0.8f, thickness,
-                body.sides(12, 7), {tilt, 0, 0});
+void sewNeckband(Sculpt& sculpt, const Body& body) {
+    constexpr float kTop = kCollar + 0.012f;
+    const Profile lift = {{kCollar, kChestLift + kDecal}, {kTop, 0.001f}};
+    sculpt.shell(body.trunk, {.from = {{0, 1.434f}, {90, 1.448f}}, .to = kTop, .lift = lift});
 }
 
 void sewCollar(Sculpt& sculpt, const Body& body) {
@@ -63,8 +63,12 @@ void sewButtons(Sculpt& sculpt, const Body& body, std::initializer_list<float> h
 }
 
 void sewHood(Sculpt& sculpt, const Body& body, Color color, Color cords) {
-    sewNeckband(sculpt.paint(shaded(color, 0.1f)), body, 0.027f, 16);
-    sculpt.ball({0, 1.41f, -0.105f}, {0.1f, 0.075f, 0.05f}, body.sides(8, 6));
+    constexpr float kRoll = 0.027f;
+    const Surface::Ring neck = body.trunk.ringAt(kCollar);
+    sculpt.paint(shaded(color, 0.1f));
+    sculpt.hoop({0, kCollar + 0.006f, -0.002f}, Vec2{neck.side, neck.back} + kRoll * 0.8f, kRoll, body.sides(14, 7),
+                {16, 0, 0});
+    sculpt.ball({0, 1.41f, -0.105f}, {0.1f, 0.075f, 0.05f}, body.sides(12, 6));
     sculpt.bothSides([&] { sculpt.paint(cords).patch(body.trunk, {0.026f, 1.29f}, {0.035f, 1.43f}, 0.015f); });
 }
 
@@ -77,14 +81,14 @@ void sewBowTie(Sculpt& sculpt, const Body& body) {
 }
 
 void sewJewels(Sculpt& sculpt, const Body& body) {
-    sculpt.paint(kGold, Finish::glossy).band(body.trunk, kWaist + 0.012f, kWaist + 0.04f, 0.016f);
+    sculpt.paint(kGold, Finish::glossy).band(body.trunk, kWaist, kWaist + 0.034f, 0.016f);
     sculpt.ball(body.trunk.frontPoint({0, 1.262f}, 0.012f), {0.016f, 0.022f, 0.01f}, 4);
 }
 
 // Whatever lies on the front of a shirt, or runs round it.
 void sewPatterns(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, Color trim) {
     const Profile lift = top.tucked ? kTuckedLift : kLoose;
-    const auto stripe = [&](float from, float to) { sculpt.band(body.trunk, from, to, lift.at(from) + 0.002f); };
+    const auto stripe = [&](float from, float to) { sculpt.band(body.trunk, from, to, lift.at(from) + 0.005f); };
     sculpt.paint(trim);
     if (top.trims & Trim::stripes)
         for (const float y : {1.06f, 1.13f, 1.2f, 1.27f})
@@ -99,7 +103,7 @@ void sewPatterns(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, 
         // A sun that sets behind two lines of sea.
         const float y = body.female ? 1.305f : 1.27f;
         const float size = body.female ? 0.034f : 0.05f;
-        sculpt.disc(body.trunk, {0, y}, Vec2{size}, lift.at(y) + 0.005f, 12);
+        sculpt.disc(body.trunk, {0, y}, Vec2{size}, lift.at(y) + 0.005f, body.sides(20, 12));
         for (const float depth : {0.3f, 0.62f})
             sculpt.paint(cloth).patch(body.trunk, {-size, y - size * (depth + 0.15f)}, {size, y - size * depth},
                                       lift.at(y) + 0.007f);
@@ -108,7 +112,8 @@ void sewPatterns(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, 
         stripe(kLooseHem - 0.002f, kLooseHem + 0.035f);
     if (top.trims & Trim::hood)
         sculpt.paint(shaded(cloth, 0.14f))
-            .ribbon(body.trunk, {{{-0.095f, 0.99f}, {0.095f, 0.99f}}, {{-0.065f, 1.1f}, {0.065f, 1.1f}}}, 0.022f);
+            .ribbon(body.trunk, {{{-0.095f, 0.99f}, {0.095f, 0.99f}}, {{-0.065f, 1.1f}, {0.065f, 1.1f}}},
+                    kLooseLift + kDecal);
 }
 
 void sewShirt(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, Color trim) {
@@ -117,13 +122,14 @@ void sewShirt(Sculpt& sculpt, const Body& body, const Top& top, Color cloth, Col
     sculpt.shell(body.trunk, {.from = top.tucked ? 1.0f : kLooseHem,
                               .to = neckline(top.neck),
                               .lift = top.tucked ? kTuckedLift : kLoose,
-                              .floor = !top.tucked});
+                              .floor = !top.tucked,
+                              .relight = body.acrossShoulders()});
     if (top.trims & Trim::collar)
         sewCollar(sculpt.paint(top.trims & Trim::ribbing ? trim : lightened(cloth, 0.25f)), body);
     else if (top.trims & Trim::hood)
         sewHood(sculpt, body, cloth, trim);
     else if (top.neck == Neck::crew)
-        sewNeckband(sculpt.paint(top.trims & Trim::ribbing ? trim : shaded(cloth, 0.15f)), body, 0.01f, 4);
+        sewNeckband(sculpt.paint(top.trims & Trim::ribbing ? trim : shaded(cloth, 0.15f)), body);
 
     sewPatterns(sculpt, body, top, cloth, trim);
     if (top.trims & Trim::tie)
@@ -140,7 +146,8 @@ void sewLapels(Sculpt& sculpt, const Body& body, const Profile& gap, float from)
         const float edge = body.trunk.point(gap.at(y), y).x;
         rungs.push_back({{edge, y}, {edge + width, y}});
     }
-    sculpt.bothSides([&] { sculpt.ribbon(body.trunk, rungs, kOuterLift + kDecal, body.fine ? 0.06f : 0.1f); });
+    sculpt.bothSides(
+        [&] { sculpt.ribbon(body.trunk, rungs, kOuterLift + kDecal, body.fine || body.female ? 0.05f : 0.1f); });
 }
 
 } // namespace
@@ -150,9 +157,10 @@ void sewOuter(Sculpt& sculpt, const Body& body, const Top& top, Color color) {
     const Finish finish = top.trims & Trim::shine ? Finish::glossy : Finish::matte;
     const Profile gap = open ? Profile{{1.29f, 17}, {1.425f, 26}, {kCollar, 55}}
                              : Profile{{kHip, 9}, {kWaist, 0}, {1.17f, 0}, {1.38f, 19}, {1.425f, 26}, {kCollar, 55}};
-    const float hem = top.outer == Outer::blazer && !body.female ? 0.875f : kHip;
+    const float hem = top.outer == Outer::blazer && !body.female ? 0.895f : kHip;
     sculpt.bind(body.onTrunk()).paint(color, finish);
-    sculpt.shell(body.trunk, {.from = hem, .to = 1.468f, .lift = kOuter, .gap = gap});
+    sculpt.shell(body.trunk,
+                 {.from = hem, .to = 1.468f, .lift = kOuter, .gap = gap, .relight = body.acrossShoulders()});
     if (top.outer == Outer::coat) {
         const Shell tails{.from = 0.6f, .to = kHip, .lift = kOuterLift, .gap = {{0.6f, 20}, {kHip, 9}}};
         sculpt.bind(body.onSkirt()).shell(body.skirt(0.12f, body.trunk.columns()), tails);
@@ -206,7 +214,7 @@ void Top::sew(Sculpt& sculpt, const Body& body, Dye dye) const {
     if (outer == Outer::none) {
         sewShirt(sculpt, body, *this, main, trim);
         sewSleeves(sculpt, body, *this, main, trims & (Trim::ribbing | Trim::stripes) ? trim : main,
-                   tucked ? 0.008f : 0.011f);
+                   tucked ? kTuckedLift : kChestLift);
         return;
     }
     // Under a tie the shirt is white, and the trim is the tie's.
