@@ -26,7 +26,7 @@ constexpr Kind kKinds[]{
     {"fog", sheets::addFog, "The fog of war around a walker in a row of rooms"},
     {"models", sheets::addModels, "Models by name, file or folder, each with its count of triangles"},
     {"items", sheets::addItems, "The items as their cards show them; subjects: dishes, drinks, home and so on"},
-    {"outfits", sheets::addOutfits, "The avatar's clothing sets; subjects: female, heavy, close, running, a label"},
+    {"outfits", sheets::addOutfits, "The avatar's clothing sets; subjects: female, heavy, close, walking, running"},
     {"heads", sheets::addHeads, "The avatar's faces, hairstyles and beards; subjects as for outfits"},
     {"accessories", sheets::addAccessories, "The avatar's accessories, bag and phone; subjects as for outfits"},
     {"crowd", sheets::addCrowd, "Draws of each of the crowd's models; subjects as for outfits"},

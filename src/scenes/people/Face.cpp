@@ -38,7 +38,7 @@ constexpr float kFirstLayer = 0.002f;
 constexpr float kLayer = 0.0007f;
 constexpr Color kInk = Color::hex(0x24161A);
 constexpr Color kRose = Color::hex(0xE8606A);
-constexpr Color kInsideMouth = Color::hex(0x5A1E26);
+constexpr Color kInsideMouth = Color::hex(0x421219);
 constexpr Color kBrownEyes = Color::hex(0x6B4020);
 
 float layer(int number) {
@@ -141,7 +141,7 @@ void sculptMouth(Sculpt& sculpt, const Body& body, const Features& face, Color s
     sculpt.paint(Color::hex(0xFFFFFF)).bind([=](Vec3 place) {
         const float t = place.x / width;
         const bool lower = place.y < kMouth + face.smile * t * t && std::abs(t) < 0.55f;
-        return between(Bone::mouth, lower ? Bone::jaw : Bone::smile, lower ? 0.45f : t * t, swell(place));
+        return between(Bone::mouth, lower ? Bone::jaw : Bone::smile, lower ? 0.65f : t * t, swell(place));
     });
     strip(width * 0.66f, 0.0001f, 0.0001f, 2, 4);
     sculpt.paint(kInsideMouth).bind(partedAt(1));
