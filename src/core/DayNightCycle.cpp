@@ -18,8 +18,8 @@ constexpr float kSunHeading = 83;
 void DayNightCycle::onLateUpdate() {
     if (!hasAvatar())
         return;
-    const float minute = playerData().timeValue;
-    const float shareOfDay = minute > GameTime::kMinutesPerDay ? 0 : minute / GameTime::kMinutesPerDay;
+    const float timeOfDay = playerData().timeValue;
+    const float shareOfDay = timeOfDay > GameTime::kMinutesPerDay ? 0 : timeOfDay / GameTime::kMinutesPerDay;
     updateSunRotation(shareOfDay);
     updateLighting(shareOfDay);
 }

@@ -48,11 +48,11 @@ public:
     static constexpr int kTravelByMetro = 1, kTravelByTaxi = 2, kTravelByCar = 3;
 
     // The anchored positions between which the phone menu and the phone applications slide.
-    static constexpr Vec3 kMenuHidden{450, 47.4f, 100};
-    static constexpr Vec3 kMenuShown{-108.6f, 47.4f, 100};
-    static constexpr Vec3 kApplicationStart{-490, 226.5f, 0};
-    static constexpr Vec3 kApplicationShown{-580, 283.8f, -80};
-    static constexpr Vec3 kApplicationGone{150, 283.8f, -80};
+    static constexpr Vec3 first_position_mobile_menu_vector3_l{450, 47.4f, 100};
+    static constexpr Vec3 finish_position_mobile_menu_vector3_l{-108.6f, 47.4f, 100};
+    static constexpr Vec3 first_position_mobile_panel_vector3_l{-490, 226.5f, 0};
+    static constexpr Vec3 finish_position_mobile_panel_vector3_l{-580, 283.8f, -80};
+    static constexpr Vec3 finish_position_mobile_panel_vector3_l_closing{150, 283.8f, -80};
 
     void onStart() override;
     void onLateUpdate() override;

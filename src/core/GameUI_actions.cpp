@@ -139,6 +139,7 @@ void GameUI::clickAction(const std::shared_ptr<ActionMyPlayer>& action, GameObje
 
     active_effect_UI(row, true);
     executeAction(action);
+    logInfo(format("Click action {}", action->index));
     // After the action, so that a stake is saved with its winnings, and the price of fuel with the fuel.
     if (charged || ate)
         avatar().saveData();

@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-constexpr float kCountdownFrames = 2500;
+// The frames that the player has for an answer.
+constexpr float time_value_dialog_end_standart_value = 2500;
 // They hold a reply on the screen.
 constexpr int kBlanksAfterReply = 74;
 constexpr double kSecondsBeforeGesture = 0.75;
@@ -68,7 +69,7 @@ void GameUI::offerAnswers() {
 
 void GameUI::startCountdown() {
     stopCountdown();
-    time_value_dialog_end = kCountdownFrames;
+    time_value_dialog_end = time_value_dialog_end_standart_value;
     slider_dialog->object().setActive(true);
     timer_dialog();
 }

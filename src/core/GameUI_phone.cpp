@@ -87,7 +87,8 @@ void GameUI::slideMenu() {
     const bool in = mode_open_mobile_menu == kSlidingIn;
     float& alpha = background_mobileMenu->color.a;
     alpha = std::clamp(alpha + (in ? kBackdropFade : -kBackdropFade), 0.0f, kBackdropAlpha);
-    if (!slideTowards(*tr_mobileMenu, in ? kMenuShown : kMenuHidden))
+    const Vec3 target = in ? finish_position_mobile_menu_vector3_l : first_position_mobile_menu_vector3_l;
+    if (!slideTowards(*tr_mobileMenu, target))
         return;
 
     mode_open_mobile_menu = kAtRest;
@@ -103,7 +104,7 @@ void GameUI::slideMenu() {
 
 void GameUI::dropMenu() {
     mode_open_mobile_menu = kAtRest;
-    tr_mobileMenu->setAnchoredPosition(kMenuHidden);
+    tr_mobileMenu->setAnchoredPosition(first_position_mobile_menu_vector3_l);
     background_mobileMenu->color.a = 0;
     Panel_MobileMenu->setActive(false);
 }
@@ -124,7 +125,7 @@ void GameUI::open_panel(const std::string& type) {
     GameObject& screen = *(this->*application->screen);
     application->open(screen);
     tr_mobilePanel = screen.get<ScreenRect>();
-    tr_mobilePanel->setAnchoredPosition(kApplicationStart);
+    tr_mobilePanel->setAnchoredPosition(first_position_mobile_panel_vector3_l);
 
     hub().update_visible_camera();
     dropMenu();
@@ -145,7 +146,8 @@ void GameUI::closePanelMobile() {
 
 void GameUI::slideApplication() {
     const bool in = mode_open_mobile_panel == kSlidingIn;
-    if (!slideTowards(*tr_mobilePanel, in ? kApplicationShown : kApplicationGone))
+    const Vec3 target = in ? finish_position_mobile_panel_vector3_l : finish_position_mobile_panel_vector3_l_closing;
+    if (!slideTowards(*tr_mobilePanel, target))
         return;
     mode_open_mobile_panel = kAtRest;
     if (in)
@@ -172,7 +174,7 @@ void GameUI::putApplicationAway() {
         return;
     tr_mobilePanel->object().setActive(false);
     // The courses also open without a slide, at the university.
-    tr_mobilePanel->setAnchoredPosition(kApplicationShown);
+    tr_mobilePanel->setAnchoredPosition(finish_position_mobile_panel_vector3_l);
     tr_mobilePanel = nullptr;
 }
 

@@ -30,7 +30,7 @@ void showRewards(const GameObject& group, const SetOfGoals& goals) {
         setShown(group, pointsSlot(number), number <= slots);
 }
 
-void addGoalRow(RowList& list, int number, bool completed, const std::string& text, const std::string& value) {
+void fill_task(RowList& list, int number, bool completed, const std::string& text, const std::string& value) {
     const GameObject& row = list.add(format("task_{}", number));
     setShown(row, "Done", completed);
     setText(row, "Name", text);
@@ -40,7 +40,7 @@ void addGoalRow(RowList& list, int number, bool completed, const std::string& te
 void addGoalRows(RowList& list, const SetOfGoals& goals) {
     int number = 1;
     for (const auto& [id, goal] : goals.dict_targets)
-        addGoalRow(list, number++, goal->completed, goal->getTextTask(), goal->getTextCountTask(avatar()));
+        fill_task(list, number++, goal->completed, goal->getTextTask(), goal->getTextCountTask(avatar()));
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ inline constexpr int kRewardPointsSlots = 3;
 // Fills "Reward_Money" and "Reward_Points_1" to "Reward_Points_3" below `group`, and hides those that stay empty.
 void showRewards(const GameObject& group, const SetOfGoals& goals);
 // A row of "Name", "Value" and "Done".
-void addGoalRow(RowList& list, int number, bool completed, const std::string& text, const std::string& value);
+void fill_task(RowList& list, int number, bool completed, const std::string& text, const std::string& value);
 void addGoalRows(RowList& list, const SetOfGoals& goals);
 
 } // namespace game

@@ -19,11 +19,11 @@ constexpr float kSecondsToResumedTutorial = 2;
 
 // The train comes in at speed and brakes evenly all the way.
 constexpr float kRideSeconds = 15;
-constexpr float kTrainSpeed = 15;
+constexpr float train_speed = 15;
 constexpr float kTrainBraking = 0.5f;
 
 constexpr float distanceAfter(float seconds) {
-    return (kTrainSpeed - kTrainBraking * seconds / 2) * seconds;
+    return (train_speed - kTrainBraking * seconds / 2) * seconds;
 }
 
 // Lifts each child a hair above the one before, so that overlapping surfaces do not flicker.
@@ -54,7 +54,7 @@ void LocationManager::onCreate() {
         list_lights.emplace_back(lamp->get<Light>());
 }
 
-void LocationManager::onStart() {
+void LocationManager::fill() {
     createPlayer();
     callLater(1, &LocationManager::timer);
     correctRoadPosition();
@@ -99,7 +99,7 @@ void LocationManager::timer() {
     if (!hasAvatar())
         return;
     avatar().savePositionHero();
-    if (++secondsPlayed_ % kAutosaveSeconds == 0)
+    if (++time_value % kAutosaveSeconds == 0)
         avatar().saveData();
 }
 

@@ -35,10 +35,12 @@ public:
     void createPlayer();
 
     void onCreate() override;
-    void onStart() override;
+    void onStart() override { fill(); }
     void onDestroy() override;
 
 private:
+    // Starts the district.
+    void fill();
     void correctRoadPosition();
     void timer();
     void startIntroScene();
@@ -46,7 +48,8 @@ private:
     void finishIntroScene();
 
     Ref<GameObject> avatar_;
-    int secondsPlayed_ = 0;
+    // Seconds played in this district.
+    int time_value = 0;
     double introStart_ = 0;
 };
 

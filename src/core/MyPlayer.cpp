@@ -77,7 +77,8 @@ void MyPlayer::findParts() {
     camera = object().findDescendant("Camera");
     footstepEffect1 = object().findDescendant("Footstep1");
     footstepEffect2 = object().findDescendant("Footstep2");
-    mobile_object = sceneData().mobile_object->copy(object().findDescendant("Fingers.R"));
+    GameObject* hand_right = object().findDescendant("Fingers.R");
+    mobile_object = sceneData().mobile_object->copy(hand_right);
     camera->setActive(false);
     mobile_object->setActive(false);
     showFootsteps(false);
@@ -159,11 +160,16 @@ void MyPlayer::savePositionHero() {
 }
 
 void MyPlayer::saveAllContacts() {
-    for (const Human* person : sceneData().contactPeople())
-        save_Contacts(*person);
+    saveAllContactsForDistrict(*sceneData().contacts_folder);
     // A contact on the conversation stage is away from the folder.
     if (const Human* talker = hub().choosedHuman; talker && player_data->contacts.contains(talker->id))
         save_Contacts(*talker);
+}
+
+void MyPlayer::saveAllContactsForDistrict(const GameObject& folder) {
+    for (const GameObject* child : folder.childView())
+        if (const Human* person = child->get<Human>())
+            save_Contacts(*person);
 }
 
 void MyPlayer::save_Contacts(const Human& human) {

@@ -147,6 +147,7 @@ private:
     void refreshWorld();
     void setPlayerPosition();
     void saveAllContacts();
+    void saveAllContactsForDistrict(const GameObject& folder);
 };
 
 } // namespace game

@@ -16,7 +16,6 @@ using namespace GlobalFunctions;
 
 namespace {
 
-constexpr double kRefillSeconds = 3;
 constexpr int kJobRow = 99;
 
 std::string mainGoal() {
@@ -57,7 +56,7 @@ bool Panel_ActualTask::fill() {
     const auto& job = playerData().jobData;
     const bool employed = !job->id.empty();
     if (employed)
-        addGoalRow(contentTasks, kJobRow, false, job->name, tomorrowsShift(*job));
+        fill_task(contentTasks, kJobRow, false, job->name, tomorrowsShift(*job));
 
     const SetOfGoals* goals = firstUnfinishedList();
     group_Rewards->setActive(goals != nullptr);
@@ -76,7 +75,7 @@ void Panel_ActualTask::closePanel() {
 void Panel_ActualTask::onUpdate() {
     if (Time::now() < nextTime || !hasAvatar())
         return;
-    nextTime = Time::now() + kRefillSeconds;
+    nextTime = Time::now() + interval;
     fill();
 }
 

@@ -19,6 +19,9 @@ public:
     Ref<GameObject> group_Rewards;
 
 private:
+    // Seconds from one refill to the next.
+    static constexpr double interval = 3;
+
     double nextTime = 0;
 };
 

@@ -68,8 +68,8 @@ void continueConversation(Human& person) {
 
 } // namespace
 
-void Panel_Dialog::updateTextInfo(const std::string& text_, const std::string& title_) {
-    enqueue({text_, title_, someoneIsSpeaking()});
+void Panel_Dialog::updateTextInfo(const std::string& text_, const std::string& title_, bool hidePlayer_) {
+    enqueue({text_, title_, someoneIsSpeaking(), hidePlayer_});
 }
 
 void Panel_Dialog::showTutorialLine(const std::string& text, const std::string& title) {
@@ -102,18 +102,29 @@ void Panel_Dialog::showTextInfo() {
     titleInfo->setText(current->title);
     printModeMessage = true;
     timeValuePrint = 0;
+    setPlayerHidden(current->hidesPlayer);
     show();
     timerPrintEffect();
 }
 
+void Panel_Dialog::setPlayerHidden(bool hidden) {
+    if (std::exchange(hidePlayer, hidden) != hidden && hasAvatar())
+        avatar().object().setActive(!hidden);
+}
+
 void Panel_Dialog::timerPrintEffect() {
+    if (timeCountPrintEffect())
+        callLater(kTickSeconds, &Panel_Dialog::timerPrintEffect);
+}
+
+bool Panel_Dialog::timeCountPrintEffect() {
     const int index = timeValuePrint++ - kTicksBeforeTyping;
     if (index >= length_) {
         finishMessage();
-        return;
+        return false;
     }
     textInfo->revealed = std::max(index + 1, 0);
-    callLater(kTickSeconds, &Panel_Dialog::timerPrintEffect);
+    return true;
 }
 
 void Panel_Dialog::finishMessage() {
@@ -136,6 +147,7 @@ void Panel_Dialog::checkAndShowNextText() {
 
 void Panel_Dialog::closePanel(bool hideTutorail) {
     sounds().playClick();
+    setPlayerHidden(false);
     hide();
     length_ = 0;
     // Last, because the tutorial may answer with its next line.
@@ -147,6 +159,7 @@ void Panel_Dialog::clear() {
     list_textInfo.clear();
     currentIndexText = 0;
     printModeMessage = dialogTimer = modeTutorial = false;
+    setPlayerHidden(false);
     hide();
 }
 

@@ -10,8 +10,8 @@ namespace game {
 class Panel_Dialog : public Panel {
 public:
     // Queues a message, already translated. The title "Info" stands for the player's name. A text that a queued one
-    // contains is dropped.
-    void updateTextInfo(const std::string& text_, const std::string& title_);
+    // contains is dropped. With `hidePlayer_`, the avatar is hidden while the message shows.
+    void updateTextInfo(const std::string& text_, const std::string& title_, bool hidePlayer_ = false);
     // Queues a line of the tutorial: it sets `modeTutorial`, and `dialogTimer` until the line has closed itself.
     void showTutorialLine(const std::string& text, const std::string& title);
     // A close in the middle of a message ends that message; the rest of the queue follows.
@@ -32,11 +32,15 @@ private:
         std::string text;
         std::string title;
         bool closesItself = false;
+        bool hidesPlayer = false;
     };
 
     void enqueue(Message message);
     void showTextInfo();
+    void setPlayerHidden(bool hidden);
     void timerPrintEffect();
+    // Types one more character. False when the message has ended instead.
+    bool timeCountPrintEffect();
     void finishMessage();
     void checkAndShowNextText();
     void hideTutorial(bool hideTutorail);
@@ -48,6 +52,8 @@ private:
     int timeValuePrint = 0;
     // The ticks that the current message takes to type; 0 once it is closed.
     int length_ = 0;
+    // The avatar is hidden for the current message.
+    bool hidePlayer = false;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@ public:
     void ask(const std::string& title, const std::string& text, std::function<void()> onYes);
     void yesAction();
     void noAction();
+    void closeAction() { noAction(); }
 
     Ref<Text> titleInfo, textInfo;
 

@@ -29,6 +29,11 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+    loadAllSounds();
+    setMusicLevel(soundLevel());
+}
+
+void SoundManager::loadAllSounds() {
     Audio_backgroundMusic_1 = tryGet("Audio_backgroundMusic_1");
     Audio_click_1 = tryGet("Audio_click_1");
     Audio_swipe_1 = tryGet("Audio_swipe_1");
@@ -37,7 +42,6 @@ void SoundManager::onStart() {
     Audio_cheers_1 = tryGet("Audio_cheers_1");
     Audio_whoosh_1 = tryGet("Audio_whoosh_1");
     audio = object().get<AudioSource>();
-    setMusicLevel(soundLevel());
 }
 
 AudioSource* SoundManager::tryGet(const std::string& name_object) {

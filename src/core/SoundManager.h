@@ -56,6 +56,8 @@ public:
     void onStart() override;
 
 private:
+    void loadAllSounds();
+
     static Ref<SoundManager> _instance;
 
     Ref<AudioSource> audio;

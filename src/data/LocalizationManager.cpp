@@ -35,17 +35,18 @@ void LocalizationManager::LoadLocalizedText(const std::string& code) {
 }
 
 void LocalizationManager::setTranslations(std::string_view json) {
-    const std::vector<LocalizationItem> items = parseLanguageFile(json);
-    localizedText_.clear();
-    for (const auto& [key, value] : items)
-        localizedText_.try_emplace(key, value);
+    const LocalizationData data = parseLanguageFile(json);
+    localizedText.clear();
+    for (const auto& [key, value] : data.items)
+        localizedText.try_emplace(key, value);
 }
 
 std::string LocalizationManager::locText(std::string_view text) const {
-    std::string key(text);
-    if (key.empty())
-        return key;
-    if (const auto found = localizedText_.find(key); found != localizedText_.end())
+    return text.empty() ? "" : GetLocalizedValue(std::string(text));
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+    if (const auto found = localizedText.find(key); found != localizedText.end())
         return found->second;
     if (onMissing && currentLanguage == kRussian)
         onMissing(key);

@@ -33,7 +33,9 @@ public:
     std::string locText(std::string_view text) const;
 
 private:
-    std::unordered_map<std::string, std::string> localizedText_;
+    std::string GetLocalizedValue(const std::string& key) const;
+
+    std::unordered_map<std::string, std::string> localizedText;
 };
 
 } // namespace game

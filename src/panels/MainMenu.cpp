@@ -46,7 +46,7 @@ void MainMenu::onStart() {
 }
 
 void MainMenu::showPanel(Page page) {
-    showPage(page);
+    MenuPanel::showPanel(page);
     panel_chooseHero->setActive(page == Page::chooseHero);
     player_choosed().setActive(page == Page::chooseHero);
     if (page == Page::chooseHero)

@@ -35,6 +35,7 @@ public:
     void continueAction();
     void newGameAction();
     void yesNewGameAction();
+    void closeEnterNameAction() { yesNewGameAction(); }
     void closeChooseHeroAction();
 
     void SetLevelSound();

@@ -10,12 +10,12 @@ namespace game {
 
 void MenuPanel::noNewGameAction() {
     sounds().playClick();
-    showPage(Page::first);
+    showPanel(Page::first);
 }
 
 void MenuPanel::settingsAction() {
     sounds().playClick();
-    showPage(Page::settings);
+    showPanel(Page::settings);
 }
 
 void MenuPanel::writeEmailDeveloper() {
@@ -41,7 +41,7 @@ bool MenuPanel::gameWasBegun() {
     return Preferences::getInt("firstLaunch") == 1;
 }
 
-void MenuPanel::showPage(Page page) {
+void MenuPanel::showPanel(Page page) {
     panel_first->setActive(page == Page::first);
     panel_questionNewGame->setActive(page == Page::questionNewGame);
     panel_settings->setActive(page == Page::settings);

@@ -26,7 +26,7 @@ public:
 protected:
     static bool gameWasBegun();
 
-    void showPage(Page page);
+    void showPanel(Page page);
     void showStoredSoundLevel();
     void storeSoundLevel();
 };

@@ -1,5 +1,6 @@
 #include "panels/Panel_Bank.h"
 
+#include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SoundManager.h"
 #include "data/Bank.h"
@@ -72,8 +73,8 @@ void Panel_Bank::updatePeriod(int periodNumber) {
     selectedPeriod = periodNumber;
     for (int number = 1; number <= kPeriods; ++number) {
         const PeriodTab& tab = periods[number - 1];
-        tab.text->style.color = number == selectedPeriod ? kChosenPeriod : kOtherPeriod;
-        tab.focus->setActive(number == selectedPeriod);
+        tab.textPeriod->style.color = number == selectedPeriod ? kChosenPeriod : kOtherPeriod;
+        tab.focusPeriodObject->setActive(number == selectedPeriod);
     }
     refresh();
 }
@@ -140,6 +141,10 @@ void Panel_Bank::putAmountDepositAction() {
 
 void Panel_Bank::takeAmountDepositAction() {
     transact(*takeAmountDepositField, [](double amount) { bank().updateSummUnderPercents(avatar(), -amount); });
+}
+
+void Panel_Bank::closePanel() {
+    gameUI().closeMobilePanelExtra();
 }
 
 } // namespace game

@@ -17,14 +17,22 @@ public:
     static constexpr int kPeriods = 3;
 
     struct PeriodTab {
-        Ref<Text> text;
-        Ref<GameObject> focus;
+        Ref<Text> textPeriod;
+        Ref<GameObject> focusPeriodObject;
     };
 
     void fill();
-    // `periodNumber` counts from 1.
-    void selectPeriod(int periodNumber);
-    void updateActiveButtons();
+    void closePanel();
+
+    void selectPeriod_1() { selectPeriod(1); }
+    void selectPeriod_2() { selectPeriod(2); }
+    void selectPeriod_3() { selectPeriod(3); }
+
+    // The amount in a field has changed.
+    void changeTakeCreditAction() { updateActiveButtons(); }
+    void changePayCreditAction() { updateActiveButtons(); }
+    void changePutAmountDepositAction() { updateActiveButtons(); }
+    void changeTakeAmountDepositAction() { updateActiveButtons(); }
 
     void takeCreditAction();
     void makePayCreditAction();
@@ -40,7 +48,10 @@ public:
     Ref<Text> textAmountCredit, textInfo_1, textAmountDeposit, textInfo_2;
 
 private:
+    // `periodNumber` counts from 1.
+    void selectPeriod(int periodNumber);
     void updatePeriod(int periodNumber);
+    void updateActiveButtons();
     void updateInfoBank();
     void refresh();
     // Carries out an operation with the field's amount, saves, and empties the field.

@@ -140,7 +140,7 @@ void Panel_Butik::updateLookAction() {
     }
     text_Price->setText(Shopping::priceText(currentPriceSet));
     updateEnabledButtons();
-    Shopping::showStars(starCharmActiveObject, shop.levelBuild);
+    setActiveStarsCharm(shop.levelBuild);
 }
 
 double Panel_Butik::drawSet(const std::string& name) {

@@ -23,6 +23,7 @@ public:
     Shopping::Stars starCharmActiveObject;
 
 private:
+    void setActiveStarsCharm(int count) { Shopping::showStars(starCharmActiveObject, count); }
     // Each wears and records its share of the outfit, and gives that share's price.
     double drawSet(const std::string& name);
     double drawAccessories(int level);

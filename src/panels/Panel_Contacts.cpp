@@ -55,7 +55,7 @@ std::string refusalOf(const Human& person) {
 void Panel_Contacts::fill() {
     panel_InfoContact->setActive(false);
     contentContacts.clear();
-    chosen_ = nullptr;
+    choosedHumanObject = nullptr;
 
     std::vector<Human*> people = sceneData().contactPeople();
     std::erase_if(people, [](const Human* person) { return !playerData().contacts.contains(person->id); });
@@ -67,7 +67,7 @@ void Panel_Contacts::fill() {
         });
         setText(row, "Name", person->nameHuman + tagOf(person->typeRapport));
         addLikeness(partOf(row, "Point"), person->object(), "Portrait");
-        if (!chosen_) {
+        if (!choosedHumanObject) {
             contentContacts.mark(&row);
             selectContactAction(*person);
         }
@@ -75,7 +75,12 @@ void Panel_Contacts::fill() {
 }
 
 void Panel_Contacts::selectContactAction(Human& person) {
-    chosen_ = person;
+    choosedHumanObject = person;
+    fillInfoFromContact();
+}
+
+void Panel_Contacts::fillInfoFromContact() {
+    const Human& person = *choosedHumanObject;
     panel_InfoContact->setActive(true);
     positionContactObject->destroyChildren();
     addLikeness(*positionContactObject, person.object(), "ContactMenu");
@@ -87,36 +92,36 @@ void Panel_Contacts::selectContactAction(Human& person) {
 void Panel_Contacts::callContactAction() {
     sounds().playDrop();
     // The window can still be touched while it slides away for a call.
-    if (!chosen_ || hub().choosedHuman)
+    if (!choosedHumanObject || hub().choosedHuman)
         return;
-    if (const std::string refusal = refusalOf(*chosen_); !refusal.empty())
+    if (const std::string refusal = refusalOf(*choosedHumanObject); !refusal.empty())
         return showMessage(refusal);
 
-    chosen_->stepDialog = 1;
-    chosen_->statusDialog = statusDialog::none;
-    chosen_->typeEventDialog = typeEventDialog::mobile;
-    hub().choosedHuman = chosen_;
+    choosedHumanObject->stepDialog = 1;
+    choosedHumanObject->statusDialog = statusDialog::none;
+    choosedHumanObject->typeEventDialog = typeEventDialog::mobile;
+    hub().choosedHuman = choosedHumanObject;
     closePanel();
 }
 
 void Panel_Contacts::deleteContactAction() {
     sounds().playClick();
-    if (!chosen_ || hub().choosedHuman)
+    if (!choosedHumanObject || hub().choosedHuman)
         return;
-    askYesNo(locText("Delete contact") + " " + chosen_->nameHuman,
+    askYesNo(locText("Delete contact") + " " + choosedHumanObject->nameHuman,
              "This contact will be permanently deleted and you will no longer be able to contact him. Are you sure?",
              [this] { deleteChosen(); });
 }
 
 void Panel_Contacts::deleteChosen() {
     // The clock may have begun a date with this person while the question stood.
-    if (!chosen_ || hub().choosedHuman == chosen_)
+    if (!choosedHumanObject || hub().choosedHuman == choosedHumanObject)
         return;
-    chosen_->del_date();
-    playerData().contacts.erase(chosen_->id);
-    sceneData().dict_contacts.erase(chosen_->id);
-    sceneData().dict_humans.erase(chosen_->id);
-    chosen_->object().destroy();
+    choosedHumanObject->del_date();
+    playerData().contacts.erase(choosedHumanObject->id);
+    sceneData().dict_contacts.erase(choosedHumanObject->id);
+    sceneData().dict_humans.erase(choosedHumanObject->id);
+    choosedHumanObject->object().destroy();
     fill();
 }
 

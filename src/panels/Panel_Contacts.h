@@ -21,9 +21,10 @@ public:
 
 private:
     void selectContactAction(Human& person);
+    void fillInfoFromContact();
     void deleteChosen();
 
-    Ref<Human> chosen_;
+    Ref<Human> choosedHumanObject;
 };
 
 } // namespace game

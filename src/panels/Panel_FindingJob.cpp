@@ -177,4 +177,8 @@ void Panel_FindingJob::action_close_infoJob() {
     markOwnJob();
 }
 
+void Panel_FindingJob::action_close() {
+    gameUI().closeMobilePanelExtra();
+}
+
 } // namespace game

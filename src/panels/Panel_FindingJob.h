@@ -16,6 +16,7 @@ public:
     // An employed player is asked to quit instead.
     void getAJobAction();
     void action_close_infoJob();
+    void action_close();
 
     DistrictTabs districts;
     // The list and a job's details take turns; the company, the hours and the button stand beside either.

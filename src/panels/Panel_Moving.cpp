@@ -85,7 +85,10 @@ void Panel_Moving::placeChosen() {
     const Build::Way way = choosedPlace->getTimeWay(*origin_, hub().type_place);
     price_ = roundHalfEven(way.fare, 1);
     timeWay = way.minutes;
+    updateInfo();
+}
 
+void Panel_Moving::updateInfo() {
     const auto hours = OpeningHours::of(*choosedPlace);
     text_priceVisit->setText(format("{}$", truncateToInt(choosedPlace->priceVisit)));
     text_openingHours->setText(hours.exist() ? hours.text() : locText("OPEN"));

@@ -61,13 +61,18 @@ private:
     void visual_update();
     void showCarousel(bool shown);
     void showStage();
+    // The chosen place's fee and hours.
+    void updateInfo();
     void updateInteractableButtons();
     std::string obstacle() const;
     void showInfo(std::string text);
     void ui_activeForTask();
 
     void turnCarousel(int step);
+    void updateEnabledButtons(int carCount);
     void checkCarIsHere();
+    // Paints the shown car black, or gives it its own colour back.
+    void setMaterialForCar(bool black);
 
     void offerWalk();
     void action_Go_(Ride ride, int progressEnd);
@@ -87,8 +92,9 @@ private:
     Ref<GameObject> currentCarObject;
 
     Ride ride_ = Ride::none;
-    int tick_ = 0;
-    int lastTick_ = 0;
+    // The ride's progress and its end, in ticks.
+    int time_value = 0;
+    int time_value_end = 0;
 };
 
 } // namespace game

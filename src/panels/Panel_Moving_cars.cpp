@@ -33,8 +33,7 @@ void Panel_Moving::updateInfoCar() {
     if (!panel_chooseCar->activeSelf())
         return;
     const std::vector<CarWithModel> list_my_cars = avatar().getCarsInThePlace();
-    buttonLeft->interactable = indexCar > 0;
-    buttonRight->interactable = indexCar + 1 < std::ssize(list_my_cars);
+    updateEnabledButtons(int(list_my_cars.size()));
     button_ChooseCar->interactable = false;
     if (list_my_cars.empty())
         return;
@@ -53,14 +52,24 @@ void Panel_Moving::updateInfoCar() {
     checkCarIsHere();
 }
 
+void Panel_Moving::updateEnabledButtons(int carCount) {
+    buttonLeft->interactable = indexCar > 0;
+    buttonRight->interactable = indexCar + 1 < carCount;
+}
+
 void Panel_Moving::checkCarIsHere() {
     button_ChooseCar->interactable = isInside(currentCar->idBuild);
     if (button_ChooseCar->interactable)
         return showInfo({});
-    currentCarObject->get<CarObject>()->setMaterial(material_black);
+    setMaterialForCar(true);
     if (const auto& place = currentCar->currentBuild)
         showInfo(format("{} - {} ({}).", GlobalFunctions::locText("The car is here"), place->nameOfPlace,
                         DefaultsData::getNameDistrict(place->numberDistrict)));
+}
+
+void Panel_Moving::setMaterialForCar(bool black) {
+    CarObject& car = *currentCarObject->get<CarObject>();
+    car.setMaterial(black ? material_black : car.material_current);
 }
 
 void Panel_Moving::nextCarAction() {

@@ -30,8 +30,13 @@ struct Pace {
     float gain;
 };
 
-constexpr Pace kTrainPace{0.01f, 0.001f};
-constexpr Pace kCarPace{0.006f, 0.0004f};
+constexpr Pace train_speed{0.01f, 0.001f};
+constexpr Pace taxi_speed{0.006f, 0.0004f};
+constexpr Pace car_speed{0.006f, 0.0004f};
+
+Pace paceOf(TypePlace way) {
+    return way == TypePlace::my_cars ? car_speed : way == TypePlace::taxi ? taxi_speed : train_speed;
+}
 
 void setDriving(const GameObject& vehicle, bool driving) {
     if (auto* car = vehicle.get<CarObject>())
@@ -87,8 +92,8 @@ void Panel_Moving::action_Go_(Ride ride, int progressEnd) {
     if (hub().mode == modeGame::doAction)
         gameUI().cancelAction(false);
     ride_ = ride;
-    tick_ = 0;
-    lastTick_ = progressEnd * kTicksPerProgress;
+    time_value = 0;
+    time_value_end = progressEnd * kTicksPerProgress;
     panel_places->setActive(false);
     panel_lower->setActive(false);
     layer_slider->setActive(true);
@@ -101,15 +106,15 @@ void Panel_Moving::action_Go_(Ride ride, int progressEnd) {
 void Panel_Moving::timer_GO() {
     if (!hasAvatar())
         return;
-    if (tick_ == lastTick_)
+    if (time_value == time_value_end)
         return arrive();
     if (ride_ == Ride::inVehicle) {
         GameObject& moving = *vehicle();
-        const Pace pace = &moving == object_train.get() ? kTrainPace : kCarPace;
-        moving.setLocalPosition(moving.localPosition() + kForward * (pace.speed + pace.gain * float(tick_)));
+        const Pace pace = paceOf(hub().type_place);
+        moving.setLocalPosition(moving.localPosition() + kForward * (pace.speed + pace.gain * float(time_value)));
         setDriving(moving, true);
     }
-    slider_time->setValue(float(++tick_) / float(lastTick_));
+    slider_time->setValue(float(++time_value) / float(time_value_end));
     callLater(kTickSeconds, &Panel_Moving::timer_GO);
 }
 

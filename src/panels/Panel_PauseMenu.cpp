@@ -13,7 +13,7 @@ namespace game {
 void Panel_PauseMenu::fill() {
     hub().modeGameScene = ModeGameScene::game_menu;
     showStoredSoundLevel();
-    showPage(Page::first);
+    showPanel(Page::first);
 }
 
 void Panel_PauseMenu::closePanel() {
@@ -25,7 +25,7 @@ void Panel_PauseMenu::closePanel() {
 void Panel_PauseMenu::newGameAction() {
     sounds().playClick();
     if (gameWasBegun())
-        showPage(Page::questionNewGame);
+        showPanel(Page::questionNewGame);
 }
 
 void Panel_PauseMenu::yesNewGameAction() {
@@ -46,7 +46,7 @@ void Panel_PauseMenu::SetLevelSound() {
 
 void Panel_PauseMenu::closeSettingsAction() {
     sounds().playClick();
-    showPage(Page::first);
+    showPanel(Page::first);
     storeSoundLevel();
     SetLevelSound();
 }

@@ -72,33 +72,44 @@ void offerPoints(TypePoints kind) {
 void Panel_PlayerMenu::fill() {
     const PlayerData& player = playerData();
     const auto worn = player.clothes.find(player.idLook);
-    wearLook(worn == player.clothes.end() ? 0 : int(worn - player.clothes.begin()));
+    selectLook(worn == player.clothes.end() ? 0 : int(worn - player.clothes.begin()));
 }
 
 void Panel_PlayerMenu::nextLookAction() {
     sounds().playSwipe();
-    wearLook(selectedIndexLook + 1);
+    selectLook(selectedIndexLook + 1);
 }
 
 void Panel_PlayerMenu::previousLookAction() {
     sounds().playSwipe();
-    wearLook(selectedIndexLook - 1);
+    selectLook(selectedIndexLook - 1);
 }
 
-void Panel_PlayerMenu::wearLook(int index) {
-    PlayerData& player = playerData();
-    const int count = int(player.clothes.size());
+void Panel_PlayerMenu::selectLook(int index) {
     selectedIndexLook = index;
-    Shopping::showStars(starCharmActiveObject, 0);
-    if (index < count) {
-        const auto& [idLook, look] = *player.clothes.nth(std::size_t(index));
-        player.idLook = idLook;
+    updateLookPlayer();
+    updateEnabledButtons();
+}
+
+void Panel_PlayerMenu::updateLookPlayer() {
+    PlayerData& player = playerData();
+    if (selectedIndexLook < std::ssize(player.clothes)) {
+        player.idLook = player.clothes.nth(std::size_t(selectedIndexLook))->first;
         avatar().addClothes();
-        Shopping::showStars(starCharmActiveObject, look.points_charm);
     }
-    buttonLeftLook->setActive(index > 0);
-    buttonRightLook->setActive(index + 1 < count);
+    updateVisualPlayer();
+}
+
+void Panel_PlayerMenu::updateVisualPlayer() {
+    const PlayerData& player = playerData();
+    const auto worn = player.clothes.find(player.idLook);
+    setActiveStarsCharm(worn == player.clothes.end() ? 0 : worn->second.points_charm);
     updateParametrs();
+}
+
+void Panel_PlayerMenu::updateEnabledButtons() {
+    buttonLeftLook->setActive(selectedIndexLook > 0);
+    buttonRightLook->setActive(selectedIndexLook + 1 < std::ssize(playerData().clothes));
 }
 
 void Panel_PlayerMenu::updateParametrs() {
@@ -112,8 +123,8 @@ void Panel_PlayerMenu::updateParametrs() {
     text_ccalToday->setText(numberText(roundHalfEven(player.ccalToday)));
     text_ccalNorm->setText(numberText(player.ccalNorm));
     for (const auto& [key, row] : skillRows) {
-        row.name->setText(getNameFromID(key));
-        row.value->setText(numberText(getPointsPlayer(key, avatar())));
+        row.text_NameParametr->setText(getNameFromID(key));
+        row.text_ValueParametr->setText(numberText(getPointsPlayer(key, avatar())));
     }
 }
 

@@ -17,8 +17,8 @@ public:
                                         "points_IT",         "points_design"};
 
     struct SkillRow {
-        Ref<Text> name;
-        Ref<Text> value;
+        Ref<Text> text_NameParametr;
+        Ref<Text> text_ValueParametr;
     };
 
     void fill();
@@ -37,7 +37,12 @@ public:
     Ref<GameObject> buttonLeftLook, buttonRightLook;
 
 private:
-    void wearLook(int index);
+    void selectLook(int index);
+    // Dresses the avatar in the selected look.
+    void updateLookPlayer();
+    void updateVisualPlayer();
+    void updateEnabledButtons();
+    void setActiveStarsCharm(int count) { Shopping::showStars(starCharmActiveObject, count); }
     void updateHealth();
 
     int selectedIndexLook = 0;

@@ -23,4 +23,8 @@ void Panel_ProfitExpenses::fill() {
     }
 }
 
+void Panel_ProfitExpenses::closePanel() {
+    gameUI().closeMobilePanelExtra();
+}
+
 } // namespace game

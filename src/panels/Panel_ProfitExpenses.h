@@ -8,6 +8,7 @@ namespace game {
 class Panel_ProfitExpenses : public Panel {
 public:
     void fill();
+    void closePanel();
 
     RowList contentProfitsAndExpenses;
 };

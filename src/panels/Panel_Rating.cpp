@@ -1,5 +1,6 @@
 #include "panels/Panel_Rating.h"
 
+#include "core/GameUI.h"
 #include "core/SceneControl.h"
 #include "data/PlayerData.h"
 #include "platform/ui/Text.h"
@@ -34,8 +35,14 @@ void Panel_Rating::fill() {
         if (const PlayerScore& entry = rating.scoreList[index]; entry.score > 0)
             fillRow(contentTable.add(format("pos_{}", index)), index + 1, entry);
 
-    if (rating.scoreList.empty() && !std::exchange(askedForDownload_, true))
+    if (rating.scoreList.empty() && try_count == 0) {
+        ++try_count;
         rating.DownloadScores();
+    }
+}
+
+void Panel_Rating::closePanel() {
+    gameUI().closeMobilePanelExtra();
 }
 
 } // namespace game

@@ -8,12 +8,14 @@ namespace game {
 class Panel_Rating : public Panel {
 public:
     void fill();
+    void closePanel();
 
     Ref<Text> textidPlayer, text_scorePlayer;
     RowList contentTable;
 
 private:
-    bool askedForDownload_ = false;
+    // The downloads that this view has asked for; it asks only once.
+    int try_count = 0;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
+#include "core/SceneControl.h"
 #include "core/SoundManager.h"
 #include "data/Build.h"
 #include "data/Company.h"
@@ -30,6 +31,22 @@ bool meetsRequirements(const Company& company) {
                                [](const auto& need) { return checkPointsPlayer(need.first, need.second, avatar()); });
 }
 
+void labelForHome(Button& buy, const Build& home) {
+    if (playerData().realty.contains(home.idBuild))
+        labelButton(buy, "You have!", false);
+    else
+        labelButton(buy, "Buy", canAfford(home.priceRealty) && !home.thisIsReward);
+}
+
+void labelForCompany(Button& buy, const Company& company) {
+    if (!meetsRequirements(company))
+        labelButton(buy, locText("Not enough points!"), false);
+    else if (playerData().companies.contains(company.id))
+        labelButton(buy, "You have!", false);
+    else
+        labelButton(buy, "Buy", canAfford(company.price));
+}
+
 } // namespace
 
 void Panel_Realty::fill(BuildObject& offered, int type) {
@@ -37,35 +54,31 @@ void Panel_Realty::fill(BuildObject& offered, int type) {
     typePanel = type;
     layerRealty->setActive(type == kRealty);
     layerCompany->setActive(type == kCompany);
-    if (type == kRealty)
-        offerHome(*offered.build_data);
-    else
-        offerCompany(*offered.build_data->company);
+    updateInfo();
+    updateEnabledButtons();
 }
 
-void Panel_Realty::offerHome(const Build& home) {
-    text_Price->setText(priceText(home.priceRealty));
-    text_FreeArea->setText(format("{} {}", home.maxFreeAreaM2, locText("m2")));
-    text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
-    showStars(starStatusActiveObject, home.statusRealty);
-
-    if (playerData().realty.contains(home.idBuild))
-        labelButton(*buttonBuy, "You have!", false);
-    else
-        labelButton(*buttonBuy, "Buy", canAfford(home.priceRealty) && !home.thisIsReward);
+void Panel_Realty::updateInfo() {
+    if (typePanel == kRealty) {
+        const Build& home = *buildObj->build_data;
+        text_Price->setText(priceText(home.priceRealty));
+        text_FreeArea->setText(format("{} {}", home.maxFreeAreaM2, locText("m2")));
+        text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
+        setActiveStars(home.statusRealty);
+    } else {
+        const Company& company = *buildObj->build_data->company;
+        text_Price->setText(priceText(company.price));
+        text_ProfitCompany->setText("+" + priceText(company.profit));
+        text_NeedPointsCompany->setText(locText("Need:") + " " +
+                                        colored(pointsText(company.requirements, ""), "yellow"));
+    }
 }
 
-void Panel_Realty::offerCompany(const Company& company) {
-    text_Price->setText(priceText(company.price));
-    text_ProfitCompany->setText("+" + priceText(company.profit));
-    text_NeedPointsCompany->setText(locText("Need:") + " " + colored(pointsText(company.requirements, ""), "yellow"));
-
-    if (!meetsRequirements(company))
-        labelButton(*buttonBuy, locText("Not enough points!"), false);
-    else if (playerData().companies.contains(company.id))
-        labelButton(*buttonBuy, "You have!", false);
+void Panel_Realty::updateEnabledButtons() {
+    if (typePanel == kRealty)
+        labelForHome(*buttonBuy, *buildObj->build_data);
     else
-        labelButton(*buttonBuy, "Buy", canAfford(company.price));
+        labelForCompany(*buttonBuy, *buildObj->build_data->company);
 }
 
 void Panel_Realty::buyAction() {
@@ -102,6 +115,36 @@ void Panel_Realty::buyCompany(const Build& building) {
     addRow(player.companies, company->id, company);
     avatar().updateBalance(-company->price);
     showMessage(format("{} {}.{}", locText("You have purchased"), company->name, note), locText("Congratulations!"));
+}
+
+void Panel_Realty::choose_district(int number) {
+    sounds().playSwipe();
+    numberDistrict = number;
+    updateDistrictInfo();
+}
+
+void Panel_Realty::updateDistrictInfo() {
+    if (districts.text_NameDistrict)
+        districts.mark(numberDistrict);
+}
+
+// There is only ever one offer, so either arrow comes round to it again.
+void Panel_Realty::turnPage() {
+    sounds().playSwipe();
+    if (!buildObj)
+        return;
+    updateInfo();
+    updateEnabledButtons();
+}
+
+void Panel_Realty::closePanel() {
+    gameUI().closeMobilePanelExtra();
+    hub().type_place = TypePlace::main;
+    hide();
+    hub().update_visible_camera();
+    hub().update_visible_place();
+    gameUI().updateActions();
+    buildObj = nullptr;
 }
 
 } // namespace game

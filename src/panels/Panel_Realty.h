@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/DistrictTabs.h"
 #include "panels/Shopping.h"
 
 namespace game {
@@ -13,6 +14,14 @@ public:
     void fill(BuildObject& offered, int type);
     void buyAction();
 
+    // For a scene that shows the offer as a phone application, with tabs, arrows and a close button. The door card has
+    // none of them.
+    void choose_district(int number);
+    void leftAction() { turnPage(); }
+    void rightAction() { turnPage(); }
+    void closePanel();
+    DistrictTabs districts;
+
     Ref<Text> text_Price;
     Ref<Button> buttonBuy;
 
@@ -24,13 +33,17 @@ public:
     Ref<Text> text_ProfitCompany, text_NeedPointsCompany;
 
 private:
-    void offerHome(const Build& home);
-    void offerCompany(const Company& company);
+    void updateInfo();
+    void updateEnabledButtons();
+    void updateDistrictInfo();
+    void setActiveStars(int count) { Shopping::showStars(starStatusActiveObject, count); }
+    void turnPage();
     static void buyHome(const std::shared_ptr<Build>& home);
     static void buyCompany(const Build& building);
 
     Ref<BuildObject> buildObj;
     int typePanel = kRealty;
+    int numberDistrict = 1;
 };
 
 } // namespace game

@@ -42,4 +42,8 @@ void Panel_Recipes::fill() {
     }
 }
 
+void Panel_Recipes::action_close() {
+    gameUI().closeMobilePanelExtra();
+}
+
 } // namespace game

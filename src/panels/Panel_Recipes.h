@@ -8,6 +8,7 @@ namespace game {
 class Panel_Recipes : public Panel {
 public:
     void fill();
+    void action_close();
 
     RowList contentTable;
 };

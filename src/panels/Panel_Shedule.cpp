@@ -1,6 +1,7 @@
 #include "panels/Panel_Shedule.h"
 
 #include "core/GameTime.h"
+#include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
@@ -31,6 +32,10 @@ void Panel_Shedule::addEntry(int number, int day, const TimeTableEntry& entry) {
     setShown(row, "MarkDate", date);
     setShown(row, "MarkWork", !date && !entry.isDayOff());
     setShown(row, "MarkRest", !date && entry.isDayOff());
+}
+
+void Panel_Shedule::action_close() {
+    gameUI().closeMobilePanelExtra();
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ struct TimeTableEntry;
 class Panel_Shedule : public Panel {
 public:
     void fill();
+    void action_close();
 
     RowList contentTimeTable;
 

@@ -79,9 +79,10 @@ void Panel_Store::updateInfo() {
     plusCountItemButton->interactable = minusCountItemButton->interactable = choosedItem != nullptr;
     text_count->setText(numberText(countTotal));
     text_amount->setText(groceries ? priceText(amountTotal()) : bookText());
-    text_maxPlace->setText(format("{} / {}", carriedGroceries(), player.points_strength));
+    const int countTotal_BuyedItems = carriedGroceries();
+    text_maxPlace->setText(format("{} / {}", countTotal_BuyedItems, player.points_strength));
 
-    if (groceries && player.points_strength < countTotal + carriedGroceries())
+    if (groceries && player.points_strength < countTotal + countTotal_BuyedItems)
         labelButton(*buyItemButton, locText("Weight exceeded!"), false);
     else if (choosedItem && player.books.contains(choosedItem->id))
         labelButton(*buyItemButton, locText("You have!"), false);

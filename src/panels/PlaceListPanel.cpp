@@ -20,7 +20,7 @@ std::vector<PlaceListPanel::Entry> PlaceListPanel::listPlaces(int numberDistrict
     choosedPlace = nullptr;
     contentTable.clear();
     contentTable.scrollToStart();
-    for (const auto& [filter, mark] : focus_selectionButtons)
+    for (const auto& [filter, mark] : focus_selectionButton)
         mark->setActive(filter == selectionType);
 
     std::vector<Entry> entries;

@@ -18,7 +18,7 @@ public:
 
     RowList contentTable;
     // The mark of each filter, by its `selectionType`.
-    OrderedMap<int, Ref<GameObject>> focus_selectionButtons;
+    OrderedMap<int, Ref<GameObject>> focus_selectionButton;
     // Set by the scene: gives a filled row the look that suits its place.
     std::function<void(GameObject& row, const Build& place)> stylePlaceRow;
 

@@ -49,8 +49,7 @@ void RatingManager::UploadScore() {
 
 void RatingManager::DownloadScores() {
     if (canRequest(DefaultsData::publicCode))
-        startRoutine(request(DefaultsData::publicCode + "/pipe/0/100",
-                             [this](const std::string& reply) { OrganizeInfo(reply); }));
+        startRoutine(DatabaseDownload());
 }
 
 bool RatingManager::canRequest(const std::string& code) const {
@@ -81,6 +80,10 @@ Routine RatingManager::DatabaseUpload() {
         logInfo("Upload Successful");
         DownloadScores();
     }));
+}
+
+Routine RatingManager::DatabaseDownload() {
+    return request(DefaultsData::publicCode + "/pipe/0/100", [this](const std::string& reply) { OrganizeInfo(reply); });
 }
 
 Routine RatingManager::request(std::string path, std::function<void(const std::string& reply)> onReply) {

@@ -29,6 +29,7 @@ private:
     bool canRequest(const std::string& code) const;
     Routine DatabaseUploadDelete();
     Routine DatabaseUpload();
+    Routine DatabaseDownload();
     // Fetches the path below the base address, and hands over the reply unless the request fails.
     Routine request(std::string path, std::function<void(const std::string& reply)> onReply);
 };

@@ -69,6 +69,7 @@ private:
 
     // The steps (TutorialManager_steps.cpp).
     void fill();
+    void addTask(int number, Task step);
 
     // The engine (TutorialManager.cpp).
     bool ready() const;
@@ -90,6 +91,8 @@ private:
 
     // The guidance (TutorialManager_guidance.cpp).
     void showTutorialChar(const std::string& text_, const std::string& title_);
+    // Some active object carries that tag.
+    static bool DoesTagExist(const std::string& aTag);
     // The active object of the step's element name, or else all with that tag.
     std::vector<GameObject*> findElements(const Task& step) const;
     GameObject* findElement(const Task& step) const;

@@ -42,10 +42,16 @@ GameObject* TutorialManager::shownRing() const {
     return shown == list_effects.end() ? nullptr : shown->get();
 }
 
+bool TutorialManager::DoesTagExist(const std::string& aTag) {
+    return GameObject::findWithTag(aTag) != nullptr;
+}
+
 std::vector<GameObject*> TutorialManager::findElements(const Task& step) const {
     if (GameObject* single =
             &step == closingHint_.get() ? findCloseButton() : GameObject::find(step.cond_nameElementUI))
         return {single};
+    if (!DoesTagExist(step.cond_nameElementUI))
+        return {};
     return GameObject::findAllWithTag(step.cond_nameElementUI);
 }
 

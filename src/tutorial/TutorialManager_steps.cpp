@@ -264,17 +264,21 @@ void layOut(Task& step) {
 
 } // namespace
 
+void TutorialManager::addTask(int number, Task step) {
+    step.number = number;
+    step.id = format("{0}_{1}", enumName(TypeTask::none), number);
+    step.name = playerData().namePlayer;
+    step.info = GlobalFunctions::locText(step.info) + std::string(kTrailingBlanks, ' ');
+    step.active = true;
+    layOut(step);
+    dict_tasks.try_emplace(number, std::make_shared<Task>(std::move(step)));
+}
+
 void TutorialManager::fill() {
     dict_tasks.clear();
     for (auto& [number, branch, step] : script(truncateToInt(playerData().timeValue))) {
-        step.number = number;
-        step.id = format("{0}_{1}", enumName(TypeTask::none), number);
-        step.name = playerData().namePlayer;
-        step.info = GlobalFunctions::locText(step.info) + std::string(kTrailingBlanks, ' ');
-        step.active = true;
         step.typeBranch = branch;
-        layOut(step);
-        dict_tasks.try_emplace(number, std::make_shared<Task>(std::move(step)));
+        addTask(number, std::move(step));
     }
     closingHint_ = std::make_shared<Task>(*getTask(kModelOfClosingHint));
     closingHint_->cond_nameElementUI.clear();

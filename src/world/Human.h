@@ -132,6 +132,8 @@ public:
     void onStart() override;
 
 private:
+    // Draws the options of the present step, and gives each its label.
+    void getDialogGenerator();
     void forgetDateTime();
     void forgetReaction();
 

@@ -275,8 +275,11 @@ void Human::getDialog() {
     if (stepDialog <= 1 && typeEventDialog == typeEventDialog::none && !playerData().contacts.contains(id))
         typeEventDialog = typeEventDialog::firstDialog;
     structDialog.clear();
-    if (stepDialog == 0)
-        return;
+    if (stepDialog != 0)
+        getDialogGenerator();
+}
+
+void Human::getDialogGenerator() {
     for (auto [key, option] : OptionSet(*this).build()) {
         option.text = labelOf(option);
         structDialog.try_emplace(key, std::move(option));

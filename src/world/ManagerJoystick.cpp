@@ -24,6 +24,7 @@ Vec2 keyboardInput() {
 } // namespace
 
 void ManagerJoystick::onCreate() {
+    imgJoysstick = object().child(0);
     PointerArea& area = *object().get<PointerArea>();
     area.onDown = area.onDrag = [this](const PointerEvent& event) { drag(event); };
     area.onUp = [this] { release(); };
@@ -39,12 +40,12 @@ void ManagerJoystick::drag(const PointerEvent& event) {
     if (rim.x <= 0 || rim.y <= 0)
         return;
     posInput = withinRim(event.position / rim);
-    object().child(0)->setLocalPosition({posInput * rim, 0});
+    imgJoysstick->setLocalPosition({posInput * rim, 0});
 }
 
 void ManagerJoystick::release() {
     posInput = Vec2{0};
-    object().child(0)->setLocalPosition(kZero);
+    imgJoysstick->setLocalPosition(kZero);
 }
 
 void ManagerJoystick::updatePos() {

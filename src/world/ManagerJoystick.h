@@ -28,6 +28,9 @@ private:
     Vec2 input();
     void drag(const PointerEvent& event);
     void release();
+
+    // The knob.
+    Ref<GameObject> imgJoysstick;
 };
 
 } // namespace game

@@ -36,7 +36,7 @@ TEST(RussianFile, HasEveryTextOfTheGameOnceAndNoOther) {
         texts.try_emplace(enumName(TypeBranch(branch)), "the tutorial's choices");
 
     std::set<std::string> keys;
-    for (const auto& [key, value] : parseLanguageFile(Files::read(Files::assetPath("Languages/ru_RU.json")))) {
+    for (const auto& [key, value] : parseLanguageFile(Files::read(Files::assetPath("Languages/ru_RU.json"))).items) {
         EXPECT_TRUE(texts.contains(key)) << "unused: \"" << key << '"';
         EXPECT_TRUE(keys.insert(key).second) << "twice: \"" << key << '"';
         EXPECT_NE(value, "") << "empty: \"" << key << '"';

@@ -22,6 +22,15 @@ TEST_F(HudTest, MessagesWaitTheirTurnAndAreNotRepeated) {
     EXPECT_FALSE(game.find("panel_dialog"));
 }
 
+TEST_F(HudTest, AMessageCanHideTheAvatarUntilItIsClosed) {
+    gameUI().panel_dialog->clear();
+    gameUI().panel_dialog->updateTextInfo("Where am I?", "Info", true);
+    game.wait(3);
+    EXPECT_FALSE(avatar().object().activeSelf());
+    game.tap("button_closeMessage");
+    EXPECT_TRUE(avatar().object().activeSelf());
+}
+
 TEST_F(HudTest, ATutorialLineClosesItselfEvenWhenItHadToWait) {
     Panel_Dialog& box = *gameUI().panel_dialog;
     showMessage("First");

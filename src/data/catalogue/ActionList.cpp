@@ -10,7 +10,7 @@ std::string ActionList::nextId(std::string_view prefix) {
     return format("{}{}", prefix, ++number_);
 }
 
-ActionMyPlayer& ActionList::add(const std::string& id, std::string name, typeActions type, std::string model) {
+ActionMyPlayer& ActionList::fillAction(const std::string& id, std::string name, typeActions type, std::string model) {
     newest_ = std::make_shared<ActionMyPlayer>();
     newest_->id = id;
     newest_->nameAction = std::move(name);
@@ -23,8 +23,8 @@ ActionMyPlayer& ActionList::add(const std::string& id, std::string name, typeAct
 void ActionList::offerFullIndicators() {
     if (!AdsManager::offers(TypeAds::fullIndicators))
         return;
-    ActionMyPlayer& action = add("ads_full_indicators", GlobalFunctions::locText("Full indicators"),
-                                 typeActions::ads_FullIndicators, "SM_Prop_Xmas_Present_02");
+    ActionMyPlayer& action = fillAction("ads_full_indicators", GlobalFunctions::locText("Full indicators"),
+                                        typeActions::ads_FullIndicators, "SM_Prop_Xmas_Present_02");
     action.energy = action.emotions = action.food = 100;
 }
 

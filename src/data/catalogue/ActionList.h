@@ -14,7 +14,7 @@ public:
     // The prefix and the list's running number.
     std::string nextId(std::string_view prefix = "Action_place");
     // Adds a row for the caller to fill in. When the id is taken the row is dropped.
-    ActionMyPlayer& add(const std::string& id, std::string name, typeActions type, std::string model = "");
+    ActionMyPlayer& fillAction(const std::string& id, std::string name, typeActions type, std::string model = "");
     void add(const std::shared_ptr<ActionMyPlayer>& action) { rows_.try_emplace(action->id, action); }
     // Adds the row that fills the needs, while its advertisement is loaded.
     void offerFullIndicators();

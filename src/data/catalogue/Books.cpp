@@ -79,22 +79,25 @@ constexpr BookRow kBooks[] = {
 };
 // clang-format on
 
+void fillBook(const BookRow& row) {
+    const std::size_t index = DataGame::dict_Books.size();
+    auto book = std::make_shared<Book>(format("book_{}", index + 1));
+    book->nameBook = row.title;
+    book->price = row.price;
+    book->time = row.hours * 60;
+    book->setModel(displayModel(kModels[index % std::size(kModels)], kPlacement));
+    book->setImprovements(enumName(row.subject), row.points);
+    if (row.intellect > 0)
+        book->setImprovements(enumName(points_intellect), row.intellect);
+    addRow(DataGame::dict_Books, book->id, book);
+}
+
 } // namespace
 
 void DataGame_Fill::loadBooks() {
     DataGame::dict_Books.clear();
-    for (const BookRow& row : kBooks) {
-        const std::size_t index = DataGame::dict_Books.size();
-        auto book = std::make_shared<Book>(format("book_{}", index + 1));
-        book->nameBook = row.title;
-        book->price = row.price;
-        book->time = row.hours * 60;
-        book->setModel(displayModel(kModels[index % std::size(kModels)], kPlacement));
-        book->setImprovements(enumName(row.subject), row.points);
-        if (row.intellect > 0)
-            book->setImprovements(enumName(points_intellect), row.intellect);
-        addRow(DataGame::dict_Books, book->id, book);
-    }
+    for (const BookRow& row : kBooks)
+        fillBook(row);
 }
 
 } // namespace game

@@ -77,24 +77,27 @@ constexpr CarRow kCars[] = {
 };
 // clang-format on
 
+void fillCar(const CarRow& row) {
+    auto car = std::make_shared<Car>();
+    car->idCar = row.id;
+    car->nameCar = GlobalFunctions::locText(row.name);
+    car->price = row.price;
+    car->petrolMax = row.petrolMax;
+    car->points_charm = row.charm;
+    car->points_popularity = row.popularity;
+    car->speed = row.speed;
+    car->hp = row.hp;
+    car->forSale = row.price > 0;
+    car->status = row.status;
+    addRow(DataGame::dict_Cars, car->idCar, car);
+}
+
 } // namespace
 
 void DataGame_Fill::loadCars() {
     DataGame::dict_Cars.clear();
-    for (const CarRow& row : kCars) {
-        auto car = std::make_shared<Car>();
-        car->idCar = row.id;
-        car->nameCar = GlobalFunctions::locText(row.name);
-        car->price = row.price;
-        car->petrolMax = row.petrolMax;
-        car->points_charm = row.charm;
-        car->points_popularity = row.popularity;
-        car->speed = row.speed;
-        car->hp = row.hp;
-        car->forSale = row.price > 0;
-        car->status = row.status;
-        addRow(DataGame::dict_Cars, car->idCar, car);
-    }
+    for (const CarRow& row : kCars)
+        fillCar(row);
 }
 
 } // namespace game

@@ -124,20 +124,23 @@ constexpr CompanyRow kCompanies[] = {
 };
 // clang-format on
 
+void fillCompany(const CompanyRow& row) {
+    auto company = std::make_shared<Company>();
+    company->id = format("company_{}", row.number);
+    company->idBuild = row.idBuild;
+    company->name = row.name;
+    company->setPrice(roundHalfEven(row.listPrice * kPriceFactor));
+    company->forSale = row.listPrice > 0;
+    company->requirements = pointsTable(row.requirements);
+    addRow(DataGame::dict_Companies, company->id, company);
+}
+
 } // namespace
 
 void DataGame_Fill::loadCompanies() {
     DataGame::dict_Companies.clear();
-    for (const CompanyRow& row : kCompanies) {
-        auto company = std::make_shared<Company>();
-        company->id = format("company_{}", row.number);
-        company->idBuild = row.idBuild;
-        company->name = row.name;
-        company->setPrice(roundHalfEven(row.listPrice * kPriceFactor));
-        company->forSale = row.listPrice > 0;
-        company->requirements = pointsTable(row.requirements);
-        addRow(DataGame::dict_Companies, company->id, company);
-    }
+    for (const CompanyRow& row : kCompanies)
+        fillCompany(row);
 }
 
 } // namespace game

@@ -49,28 +49,31 @@ constexpr CourseRow kCourses[] = {
 };
 // clang-format on
 
+void fillCourse(int number, const CourseRow& row) {
+    auto course = std::make_shared<Course>();
+    course->idParentCourse = row.level > 1 ? format("course_{}", number - 1) : "";
+    course->id = format("course_{}", number);
+    course->idDistrict = "District_1";
+    course->name = GlobalFunctions::locText(row.name);
+    course->level = row.level;
+    course->indexIcon = row.indexIcon;
+    course->price = row.price;
+    course->countLectures = row.countLectures;
+    course->lectureTime = row.lectureTime;
+    course->totalTime = row.lectureTime * static_cast<float>(row.countLectures);
+    course->dict_improvements = pointsTable(row.improvements);
+    course->setModel(displayModel(row.model, row.placement));
+    course->loadLectures();
+    addRow(DataGame::dict_Courses, course->id, course);
+}
+
 } // namespace
 
 void DataGame_Fill::loadCourses() {
     DataGame::dict_Courses.clear();
     int number = 0;
-    for (const CourseRow& row : kCourses) {
-        auto course = std::make_shared<Course>();
-        course->idParentCourse = row.level > 1 ? format("course_{}", number) : "";
-        course->id = format("course_{}", ++number);
-        course->idDistrict = "District_1";
-        course->name = GlobalFunctions::locText(row.name);
-        course->level = row.level;
-        course->indexIcon = row.indexIcon;
-        course->price = row.price;
-        course->countLectures = row.countLectures;
-        course->lectureTime = row.lectureTime;
-        course->totalTime = row.lectureTime * static_cast<float>(row.countLectures);
-        course->dict_improvements = pointsTable(row.improvements);
-        course->setModel(displayModel(row.model, row.placement));
-        course->loadLectures();
-        addRow(DataGame::dict_Courses, course->id, course);
-    }
+    for (const CourseRow& row : kCourses)
+        fillCourse(++number, row);
 }
 
 } // namespace game

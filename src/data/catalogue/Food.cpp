@@ -143,6 +143,15 @@ constexpr FoodRow kBarDrinks[] = {
 };
 // clang-format on
 
+void setObject_Food(Food& dish, const char* model) {
+    dish.setModel(displayModel(model));
+}
+
+void setObject_Product(ProductFood& product, const char* model, float scale) {
+    product.setModel(displayModel(model));
+    product.scale_item = scale;
+}
+
 Table<Food> makeMenu(std::span<const FoodRow> rows) {
     Table<Food> menu;
     for (const FoodRow& row : rows) {
@@ -157,7 +166,7 @@ Table<Food> makeMenu(std::span<const FoodRow> rows) {
         dish->intox = row.intox;
         dish->ccal = row.ccal;
         dish->time = row.minutes;
-        dish->setModel(displayModel(row.model));
+        setObject_Food(*dish, row.model);
         for (const Ingredient& ingredient : row.ingredients)
             if (ingredient.idProduct)
                 dish->setIngridients(ingredient.idProduct, ingredient.count);
@@ -176,8 +185,7 @@ void DataGame_Fill::loadProducts() {
         product->price = row.price;
         product->ccal = row.ccal;
         product->sale_market = row.sale_market;
-        product->setModel(displayModel(row.model));
-        product->scale_item = row.scale;
+        setObject_Product(*product, row.model, row.scale);
         addRow(DataGame::dict_Products, product->id, product);
     }
 }

@@ -17,7 +17,7 @@ struct Target {
 
 struct GoalListRow {
     Target targets[4];
-    int rewardMoney = 0;
+    int reward_money = 0;
     PointsRow rewardPoints = {};
 };
 
@@ -45,7 +45,7 @@ constexpr GoalListRow kGoalLists[] = {
 };
 // clang-format on
 
-void addTarget(const std::shared_ptr<SetOfGoals>& list, const Target& target) {
+void fillTarget(const std::shared_ptr<SetOfGoals>& list, const Target& target) {
     auto task = std::make_shared<Task>();
     task->number = static_cast<int>(list->dict_targets.size()) + 1;
     task->id = format("{}_task_{}", list->id, task->number);
@@ -56,26 +56,29 @@ void addTarget(const std::shared_ptr<SetOfGoals>& list, const Target& target) {
     addRow(list->dict_targets, task->number + 1, task);
 }
 
+void fillSetOfGoals(int number, const GoalListRow& row) {
+    auto list = std::make_shared<SetOfGoals>();
+    list->number = number;
+    list->id = format("task_d_{}_{}", kDistrict, number);
+    list->nameOfSet = GlobalFunctions::locText("List of goals");
+    list->numberDistrict = kDistrict;
+    if (row.reward_money > 0)
+        addRow(list->dict_rewards, kMoneyKey, row.reward_money);
+    for (const auto& [key, points] : pointsTable(row.rewardPoints))
+        addRow(list->dict_rewards, key, points);
+    for (const Target& target : row.targets)
+        if (target.type != none)
+            fillTarget(list, target);
+    addRow(DataGame::dict_SetOfGoals, list->id, list);
+}
+
 } // namespace
 
 void DataGame_Fill::loadSetOfGoals() {
     DataGame::dict_SetOfGoals.clear();
     int number = 0;
-    for (const GoalListRow& row : kGoalLists) {
-        auto list = std::make_shared<SetOfGoals>();
-        list->number = ++number;
-        list->id = format("task_d_{}_{}", kDistrict, number);
-        list->nameOfSet = GlobalFunctions::locText("List of goals");
-        list->numberDistrict = kDistrict;
-        if (row.rewardMoney > 0)
-            addRow(list->dict_rewards, kMoneyKey, row.rewardMoney);
-        for (const auto& [key, points] : pointsTable(row.rewardPoints))
-            addRow(list->dict_rewards, key, points);
-        for (const Target& target : row.targets)
-            if (target.type != none)
-                addTarget(list, target);
-        addRow(DataGame::dict_SetOfGoals, list->id, list);
-    }
+    for (const GoalListRow& row : kGoalLists)
+        fillSetOfGoals(++number, row);
 }
 
 } // namespace game

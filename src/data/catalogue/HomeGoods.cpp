@@ -12,7 +12,8 @@ struct HomeGoodsRow {
     const char* name;
     const char* nameAction;
     double price;
-    float minutes;
+    // In minutes.
+    float timeAction;
     typeItem kind;
     int type_placement;
     int areaM2;
@@ -53,31 +54,34 @@ constexpr HomeGoodsRow kHomeGoods[] = {
 };
 // clang-format on
 
+void fillHomeGoods(int number, const HomeGoodsRow& row) {
+    auto goods = std::make_shared<HomeGoods>();
+    goods->idGoods = format("homeGoods_{}", number);
+    goods->name = GlobalFunctions::locText(row.name);
+    goods->nameAction = GlobalFunctions::locText(row.nameAction);
+    goods->price = row.price;
+    goods->time = row.timeAction;
+    goods->typeAction = row.kind == typeItem::refrigerator ? typeActions::food_menu : typeActions::action;
+    goods->typeItem = row.kind;
+    goods->type_placement = row.type_placement;
+    goods->areaM2 = row.areaM2;
+    goods->emotions = row.emotions;
+    goods->energy = row.energy;
+    goods->calories = row.calories;
+    goods->needPointsID_1 = row.music > 0 ? enumName(TypePoints::points_music) : "";
+    goods->needPointsCount_1 = row.music;
+    goods->indexIcon = row.indexIcon;
+    goods->setModel(displayModel(row.model, row.placement));
+    addRow(DataGame::dict_HomeGoods, goods->idGoods, goods);
+}
+
 } // namespace
 
 void DataGame_Fill::loadHomeGoods() {
     DataGame::dict_HomeGoods.clear();
     int number = 0;
-    for (const HomeGoodsRow& row : kHomeGoods) {
-        auto goods = std::make_shared<HomeGoods>();
-        goods->idGoods = format("homeGoods_{}", ++number);
-        goods->name = GlobalFunctions::locText(row.name);
-        goods->nameAction = GlobalFunctions::locText(row.nameAction);
-        goods->price = row.price;
-        goods->time = row.minutes;
-        goods->typeAction = row.kind == typeItem::refrigerator ? typeActions::food_menu : typeActions::action;
-        goods->typeItem = row.kind;
-        goods->type_placement = row.type_placement;
-        goods->areaM2 = row.areaM2;
-        goods->emotions = row.emotions;
-        goods->energy = row.energy;
-        goods->calories = row.calories;
-        goods->needPointsID_1 = row.music > 0 ? enumName(TypePoints::points_music) : "";
-        goods->needPointsCount_1 = row.music;
-        goods->indexIcon = row.indexIcon;
-        goods->setModel(displayModel(row.model, row.placement));
-        addRow(DataGame::dict_HomeGoods, goods->idGoods, goods);
-    }
+    for (const HomeGoodsRow& row : kHomeGoods)
+        fillHomeGoods(++number, row);
 }
 
 } // namespace game

@@ -59,26 +59,30 @@ constexpr JobRow kJobs[] = {
 };
 // clang-format on
 
+// `discount` is in percent.
+void fillJob(const JobRow& row, int discount) {
+    auto job = std::make_shared<Job>();
+    job->id = format("job_{}", row.number);
+    job->name = GlobalFunctions::locText(row.name);
+    job->idCompany = row.idCompany;
+    job->numberDistrict = 1;
+    job->lineOfWork = row.line;
+    job->typeJob = row.type;
+    job->profitDay = row.profitDay;
+    job->workDays = row.workDays;
+    job->workTimes = row.workTimes;
+    for (const auto& [key, points] : pointsTable(row.requirements))
+        addRow(job->requirements, key, points * (100 - discount) / 100);
+    addRow(DataGame::dict_Jobs, job->id, job);
+}
+
 } // namespace
 
 void DataGame_Fill::loadJobs(const MyPlayer* myPlayer) {
     const int discount = myPlayer ? std::clamp(myPlayer->player_data->points_rhetoric, 0, kGreatestDiscount) : 0;
     DataGame::dict_Jobs.clear();
-    for (const JobRow& row : kJobs) {
-        auto job = std::make_shared<Job>();
-        job->id = format("job_{}", row.number);
-        job->name = GlobalFunctions::locText(row.name);
-        job->idCompany = row.idCompany;
-        job->numberDistrict = 1;
-        job->lineOfWork = row.line;
-        job->typeJob = row.type;
-        job->profitDay = row.profitDay;
-        job->workDays = row.workDays;
-        job->workTimes = row.workTimes;
-        for (const auto& [key, points] : pointsTable(row.requirements))
-            addRow(job->requirements, key, points * (100 - discount) / 100);
-        addRow(DataGame::dict_Jobs, job->id, job);
-    }
+    for (const JobRow& row : kJobs)
+        fillJob(row, discount);
 }
 
 } // namespace game

@@ -78,13 +78,17 @@ constexpr const char* kWomenNames[] = {
 };
 // clang-format on
 
+void addAnimation(int key, const std::string& idAnimation) {
+    addRow(DataGame::dict_Animations, key, {idAnimation, idAnimation, kAnimationLength});
+}
+
 } // namespace
 
 void DataGame_Fill::loadAnimations() {
     DataGame::dict_Animations.clear();
     int key = 0;
     for (const TypeAnimations animation : kAnimations)
-        addRow(DataGame::dict_Animations, ++key, {enumName(animation), enumName(animation), kAnimationLength});
+        addAnimation(++key, enumName(animation));
 }
 
 void DataGame_Fill::loadInterests() {

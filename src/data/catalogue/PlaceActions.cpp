@@ -106,7 +106,7 @@ const Table<Food>* menuOf(typeBuilds place) {
 }
 
 void addAnswer(ActionList& list, const std::string& key, const DialogOption& option, int rhetoric) {
-    ActionMyPlayer& action = list.add(key, option.text, typeActions::answer);
+    ActionMyPlayer& action = list.fillAction(key, option.text, typeActions::answer);
     action.type_dialog = option.typeDialog;
     action.interest = option.interest;
     action.build_ = option.place;
@@ -135,7 +135,7 @@ Table<ActionMyPlayer> answersTo(Human& person, const PlayerData& player) {
     }
     if (person.typeEventDialog != typeEventDialog::mobile && person.typeEventDialog != typeEventDialog::meeting)
         // Translated later.
-        list.add(list.nextId(), "Finish", typeActions::back);
+        list.fillAction(list.nextId(), "Finish", typeActions::back);
     return list.publish();
 }
 
@@ -149,7 +149,7 @@ public:
 
     Table<ActionMyPlayer> list(typeBuilds place, bool showBooks, bool showFood) {
         if (showBooks || showFood)
-            list_.add(list_.nextId(), locText("Back"), typeActions::back, "FX_Arrow_01");
+            list_.fillAction(list_.nextId(), locText("Back"), typeActions::back, "FX_Arrow_01");
         if (place != supermarket && place != bookstore)
             list_.offerFullIndicators();
 
@@ -160,7 +160,7 @@ public:
         case gasStation: addRefuelling(); break;
         case apartment:
         case house: addHome(showBooks, showFood); break;
-        default: addTimedActions(place); addMenu(place);
+        default: addTimedActions(place); getFoodAndAlcoFromOtherPlaces(place);
         }
         return list_.publish();
     }
@@ -174,8 +174,8 @@ private:
             if (row.place != place)
                 continue;
             ActionMyPlayer& action =
-                list_.add(row.id ? row.id : list_.nextId(), place == hospital ? locText(row.name) : row.name,
-                          typeActions::action, row.model);
+                list_.fillAction(row.id ? row.id : list_.nextId(), place == hospital ? locText(row.name) : row.name,
+                                 typeActions::action, row.model);
             action.time = minutesOf(row.hours);
             action.emotions = row.emotions;
             action.energy = row.energy;
@@ -188,13 +188,13 @@ private:
     }
 
     ActionMyPlayer& addDish(const std::shared_ptr<Food>& dish) {
-        ActionMyPlayer& action = list_.add(dish->id, dish->nameFood, typeActions::food);
+        ActionMyPlayer& action = list_.fillAction(dish->id, dish->nameFood, typeActions::food);
         action.fillDataFood(dish);
         action.setModel(*dish);
         return action;
     }
 
-    void addMenu(typeBuilds place) {
+    void getFoodAndAlcoFromOtherPlaces(typeBuilds place) {
         const Table<Food>* menu = menuOf(place);
         if (!menu)
             return;
@@ -217,14 +217,14 @@ private:
         std::stable_sort(products.begin(), products.end(),
                          [](const ProductFood* a, const ProductFood* b) { return nameComesBefore(a->name, b->name); });
         for (const ProductFood* product : products) {
-            ActionMyPlayer& action = list_.add(product->id, product->name, typeActions::product);
+            ActionMyPlayer& action = list_.fillAction(product->id, product->name, typeActions::product);
             action.price = priceFactor() * product->price;
             action.setModel(*product);
         }
     }
 
     ActionMyPlayer& addBook(const std::string& id, const std::shared_ptr<Book>& book) {
-        ActionMyPlayer& action = list_.add(id, book->nameBook, typeActions::book);
+        ActionMyPlayer& action = list_.fillAction(id, book->nameBook, typeActions::book);
         action.book_ = book;
         action.setModel(*book);
         return action;
@@ -243,7 +243,7 @@ private:
         for (const auto& [name, type] :
              {std::pair{"Put on black", typeActions::putOnBlack}, std::pair{"Put on red", typeActions::putOnRed}}) {
             for (const double stake : kStakes) {
-                ActionMyPlayer& action = list_.add(list_.nextId(), name, type);
+                ActionMyPlayer& action = list_.fillAction(list_.nextId(), name, type);
                 action.price = stake;
                 action.status = 1;
             }
@@ -258,7 +258,7 @@ private:
         const double price = roundHalfEven(priceFactor() * litres);
         if (price == 0)
             return;
-        ActionMyPlayer& action = list_.add(list_.nextId(), locText("Refuel"), typeActions::refuelCar);
+        ActionMyPlayer& action = list_.fillAction(list_.nextId(), locText("Refuel"), typeActions::refuelCar);
         action.time = minutesOf(kRefuelHours);
         action.price = price;
     }
@@ -267,11 +267,11 @@ private:
         if (showBooks) {
             addOwnedBooks();
         } else if (showFood) {
-            addHomeCooking(DataGame::dict_Food);
-            addHomeCooking(DataGame::dict_Alco);
+            getFoodAndAlcoFromApartment(DataGame::dict_Food);
+            getFoodAndAlcoFromApartment(DataGame::dict_Alco);
         } else {
             if (!player_.books.empty())
-                list_.add("button_my_books", locText("Books"), typeActions::books, "TSP_Books_01B");
+                list_.fillAction("button_my_books", locText("Books"), typeActions::books, "TSP_Books_01B");
             if (const auto items = player_.homeItems.find(build_.idBuild); items != player_.homeItems.end())
                 for (const auto& item : items->second)
                     addHomeItem(*item);
@@ -298,7 +298,7 @@ private:
         std::string id = list_.nextId("Action_place_homeGoods");
         if (item.typeItem != typeItem::none)
             id = "Action_place_" + enumName(item.typeItem);
-        ActionMyPlayer& action = list_.add(id, item.nameAction, item.typeAction);
+        ActionMyPlayer& action = list_.fillAction(id, item.nameAction, item.typeAction);
         action.homeGoods = true;
         action.energy = item.energy;
         action.emotions = item.emotions;
@@ -323,7 +323,7 @@ private:
         return hasAny && (!partner_ || (hasAll && player_.points_cooking >= dish.levelCooking));
     }
 
-    void addHomeCooking(const Table<Food>& menu) {
+    void getFoodAndAlcoFromApartment(const Table<Food>& menu) {
         const auto home = findRow(player_.realty, build_.idBuild);
         for (const auto& [id, dish] : menu) {
             if (!home || !offersToCook(*dish, *home))

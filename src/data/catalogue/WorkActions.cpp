@@ -160,7 +160,7 @@ Table<ActionMyPlayer> DataGame::getWorkActionsFromPlaces(MyPlayer& myPlayer) {
     for (const WorkRow& row : kWorkActions) {
         if (row.job != player.jobData->typeJob)
             continue;
-        ActionMyPlayer& action = list.add(list.nextId(), row.name, typeActions::work, row.model);
+        ActionMyPlayer& action = list.fillAction(list.nextId(), row.name, typeActions::work, row.model);
         action.time = minutesOf(row.hours);
         action.work = static_cast<float>(row.points * factor * kWorkFactor);
     }

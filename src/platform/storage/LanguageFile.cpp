@@ -6,13 +6,13 @@
 
 namespace platform {
 
-std::vector<LocalizationItem> parseLanguageFile(std::string_view json) {
+LocalizationData parseLanguageFile(std::string_view json) {
     try {
         const auto file = nlohmann::json::parse(json);
-        std::vector<LocalizationItem> items;
+        LocalizationData data;
         for (const auto& item : file.at("items").get_ref<const nlohmann::json::array_t&>())
-            items.push_back({item.at("key").get<std::string>(), item.at("value").get<std::string>()});
-        return items;
+            data.items.push_back({item.at("key").get<std::string>(), item.at("value").get<std::string>()});
+        return data;
     } catch (const nlohmann::json::exception& error) {
         throw FileError(std::string("not a language file: ") + error.what());
     }

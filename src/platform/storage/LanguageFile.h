@@ -11,7 +11,11 @@ struct LocalizationItem {
     std::string value;
 };
 
+struct LocalizationData {
+    std::vector<LocalizationItem> items;
+};
+
 // Reads {"items": [{"key": "...", "value": "..."}, ...]}, in order. Throws FileError for anything else.
-std::vector<LocalizationItem> parseLanguageFile(std::string_view json);
+LocalizationData parseLanguageFile(std::string_view json);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "data/Build.h"
 #include "data/PlayerData.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/ShownWhile.h"
 
@@ -15,8 +16,15 @@ constexpr float kInset = 8;
 constexpr float kBadgeRowHeight = 36;
 constexpr float kNeedsWidth = 48;
 constexpr float kEmblemSize = 76;
+constexpr float kProgressHeight = 6;
 constexpr float kWideCard = 264;
 constexpr float kBackRowShare = 0.65f;
+
+// Keeps a card's own bar level with the HUD's.
+class RunningProgress final : public Component {
+public:
+    void onLateUpdate() override { object().get<Slider>()->setValue(gameUI().progressSlider->value()); }
+};
 
 // Stands in for the model of an action that has none.
 struct Emblem {
@@ -88,6 +96,10 @@ void declareActionCard(Widget card) {
     costs.addBadge("Layer_ads", "play-circle", Theme::kPurple);
 
     card.addIcon("cart-off", Theme::kRed).named("LayerUnavailable").at(Anchor::topLeft, Theme::kGap);
+    // The focus shows while the card's action runs.
+    Widget edge = card.child("Focus").addGroup("Edge").fill({2 * kInset, 2});
+    Widget progress = edge.addBar("Slider_fill", Theme::kBlue).at(Anchor::bottom).fillWidth().height(kProgressHeight);
+    progress.attach<RunningProgress>();
     card.addSparkle();
 }
 

@@ -52,12 +52,12 @@ void addTile(Widget grid, const Application& application, GameUI& hud) {
 } // namespace
 
 void addApplications(Widget parent, GameUI& hud, SceneControl& hub) {
-    const Vec3 rest = kSlideScale * GameUI::kApplicationShown;
+    const Vec3 rest = kSlideScale * GameUI::finish_position_mobile_panel_vector3_l;
     Widget frame = parent.addGroup("Applications").fill(kWindowMargin).offset(-rest.x, -rest.y);
     frame.object().setLocalScale(Vec3(kSlideScale));
     for (const Application& application : kApplications) {
         Widget window = frame.addPanel(application.objectName).fill().hidden();
-        window.rect().setAnchoredPosition(GameUI::kApplicationShown);
+        window.rect().setAnchoredPosition(GameUI::finish_position_mobile_panel_vector3_l);
         window.object().setLocalScale(Vec3(1 / kSlideScale));
         hud.*application.screen = window;
         application.build(window.object(), hub);
@@ -67,7 +67,8 @@ void addApplications(Widget parent, GameUI& hud, SceneControl& hub) {
 
 void addPhoneMenu(Widget parent, GameUI& hud) {
     Widget frame = parent.addGroup("Phone").at(Anchor::bottomRight, Theme::kMargin);
-    Widget menu = frame.offset(-GameUI::kMenuShown.x, -GameUI::kMenuShown.y).column().addColumn("Panel_MobileMenu");
+    const Vec3 rest = GameUI::finish_position_mobile_menu_vector3_l;
+    Widget menu = frame.offset(-rest.x, -rest.y).column().addColumn("Panel_MobileMenu");
     hud.Panel_MobileMenu = menu.hidden();
     hud.tr_mobileMenu = menu.rect();
     hud.background_mobileMenu = menu.addImage("ImageBackground", Sprite::panel(Theme::kWell))

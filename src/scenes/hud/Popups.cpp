@@ -62,7 +62,7 @@ void addYesNo(Widget parent, GameUI& hud) {
     auto& question = hud.popup_YesNo->add<Popup_YesNo>();
     Widget head = popup.addRow("Head").align(Align::start);
     question.titleInfo = head.addText("titleInfo", Theme::kTitle).lines(2).grow();
-    head.addCloseButton(call(question, &Popup_YesNo::noAction), "buttonCancel_close");
+    head.addCloseButton(call(question, &Popup_YesNo::closeAction), "buttonCancel_close");
     question.textInfo = popup.addText("textInfo");
 
     Widget answers = popup.addGrid("Answers", 2);

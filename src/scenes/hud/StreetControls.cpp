@@ -27,7 +27,7 @@ void addJoystick(Widget parent, SceneControl& hub) {
     Widget joystick = corner.addImage("managerJoystick", pad).size(kJoystickSize, kJoystickSize);
     joystick.at(Anchor::bottomLeft, {2 * Theme::kMargin, Theme::kGap});
     const Sprite knob = Sprite::circle(Theme::kWhite).withGradient(Theme::kMuted);
-    joystick.addImage("Knob", knob.withShadow(10, Theme::kWell.withAlpha(0.5f), 3)).size(kKnobSize, kKnobSize);
+    joystick.addImage("imgJoysstick", knob.withShadow(10, Theme::kWell.withAlpha(0.5f), 3)).size(kKnobSize, kKnobSize);
     joystick.attach<PointerArea>();
     hub.managerJoystick = joystick.attach<ManagerJoystick>();
 }

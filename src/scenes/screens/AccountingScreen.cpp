@@ -1,15 +1,14 @@
-#include "core/GameUI.h"
-#include "core/SceneControl.h"
 #include "panels/Panel_ProfitExpenses.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/screens/Screens.h"
 
 namespace game {
 
-void buildAccountingScreen(GameObject& screen, SceneControl& hub) {
-    Widget(screen).addHeader("Income and expenses", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+void buildAccountingScreen(GameObject& screen, SceneControl& /*hub*/) {
+    auto& accounts = screen.add<Panel_ProfitExpenses>();
+    Widget(screen).addHeader("Income and expenses", call(accounts, &Panel_ProfitExpenses::closePanel));
     const ListWidget list = addReadingList(screen, "contentProfitsAndExpenses");
-    screen.add<Panel_ProfitExpenses>().contentProfitsAndExpenses = list.content.object();
+    accounts.contentProfitsAndExpenses = list.content.object();
     addEmptyNote(list.content, "calculator", "No regular income or bills yet. Wages, rent and taxes will show here.");
 
     Widget row = list.item.row(Theme::kPadding).padding({Theme::kPadding, Theme::kGap}).align(Align::start);

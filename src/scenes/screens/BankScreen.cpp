@@ -1,5 +1,3 @@
-#include "core/GameUI.h"
-#include "core/SceneControl.h"
 #include "panels/Panel_Bank.h"
 #include "platform/ui/InputField.h"
 #include "scenes/kit/Pieces.h"
@@ -8,8 +6,18 @@
 namespace game {
 namespace {
 
+struct Period {
+    const char* label;
+    void (Panel_Bank::*select)();
+};
+
 // Translated later.
-constexpr const char* kPeriodLabels[Panel_Bank::kPeriods] = {"30 days", "90 days", "180 days"};
+constexpr Period kPeriods[Panel_Bank::kPeriods] = {
+    {"30 days", &Panel_Bank::selectPeriod_1},
+    {"90 days", &Panel_Bank::selectPeriod_2},
+    {"180 days", &Panel_Bank::selectPeriod_3},
+};
+
 constexpr float kInfoHeight = 56;
 
 Widget addSection(Widget parent, std::string name, std::string label, std::string_view icon, Color color) {
@@ -26,9 +34,9 @@ Widget addFigure(Widget card) {
 }
 
 // A field for an amount, with room beside it for the button that moves it.
-Widget addAmountRow(Widget card, Panel_Bank& bank, Ref<InputField>& field, std::string name) {
+Widget addAmountRow(Widget card, Ref<InputField>& field, std::string name, Handler onChanged) {
     Widget row = card.addRow("Operation");
-    field = row.addNumberField(std::move(name), "Amount", call(bank, &Panel_Bank::updateActiveButtons)).grow(2);
+    field = row.addNumberField(std::move(name), "Amount", std::move(onChanged)).grow(2);
     return row;
 }
 
@@ -41,18 +49,18 @@ void addLoan(Widget parent, Panel_Bank& bank) {
 
     Widget tabs = card.addGrid("Periods", Panel_Bank::kPeriods, kFit, Theme::kSmallGap);
     for (int number = 1; number <= Panel_Bank::kPeriods; ++number) {
-        Widget tab = tabs.addTab(format("tab_period_{}", number), kPeriodLabels[number - 1],
-                                 call(bank, &Panel_Bank::selectPeriod, number));
+        const Period& period = kPeriods[number - 1];
+        Widget tab = tabs.addTab(format("tab_period_{}", number), period.label, call(bank, period.select));
         tab.sprite(Theme::well());
         bank.periods[number - 1] = {tab.child("Text").named(format("textPeriod_{}", number)),
                                     tab.child("Focus").named(format("focusPeriodObject_{}", number))};
     }
     bank.button_TakeCredit =
-        addAmountRow(card, bank, bank.takeCreditField, "takeCreditField")
+        addAmountRow(card, bank.takeCreditField, "takeCreditField", call(bank, &Panel_Bank::changeTakeCreditAction))
             .addButton("button_TakeCredit", "", Role::confirm, call(bank, &Panel_Bank::takeCreditAction))
             .grow(3);
     bank.button_MakePayCredit =
-        addAmountRow(card, bank, bank.payCreditField, "payCreditField")
+        addAmountRow(card, bank.payCreditField, "payCreditField", call(bank, &Panel_Bank::changePayCreditAction))
             .addButton("button_MakePayCredit", "Repay", Role::neutral, call(bank, &Panel_Bank::makePayCreditAction))
             .grow(3);
 }
@@ -64,11 +72,13 @@ void addDeposit(Widget parent, Panel_Bank& bank) {
     bank.textAmountDeposit = figure.addText("textAmountDeposit", Theme::kTitle).color(Theme::kGreen);
     bank.textInfo_2 = figure.addText("textInfo_2", Theme::kCaption).height(kInfoHeight).centered();
 
-    bank.button_PutAmountDeposit = addAmountRow(card, bank, bank.putAmountDepositField, "putAmountDepositField")
+    bank.button_PutAmountDeposit = addAmountRow(card, bank.putAmountDepositField, "putAmountDepositField",
+                                                call(bank, &Panel_Bank::changePutAmountDepositAction))
                                        .addButton("button_PutAmountDeposit", "Put in", Role::confirm,
                                                   call(bank, &Panel_Bank::putAmountDepositAction))
                                        .grow(3);
-    bank.button_TakeAmountDeposit = addAmountRow(card, bank, bank.takeAmountDepositField, "takeAmountDepositField")
+    bank.button_TakeAmountDeposit = addAmountRow(card, bank.takeAmountDepositField, "takeAmountDepositField",
+                                                 call(bank, &Panel_Bank::changeTakeAmountDepositAction))
                                         .addButton("button_TakeAmountDeposit", "Withdraw", Role::neutral,
                                                    call(bank, &Panel_Bank::takeAmountDepositAction))
                                         .grow(3);
@@ -76,9 +86,9 @@ void addDeposit(Widget parent, Panel_Bank& bank) {
 
 } // namespace
 
-void buildBankScreen(GameObject& screen, SceneControl& hub) {
+void buildBankScreen(GameObject& screen, SceneControl& /*hub*/) {
     auto& bank = screen.add<Panel_Bank>();
-    Widget(screen).addHeader("Bank", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+    Widget(screen).addHeader("Bank", call(bank, &Panel_Bank::closePanel));
     Widget body = Widget(screen).addRow("Body").grow();
     addLoan(body, bank);
     addDeposit(body, bank);

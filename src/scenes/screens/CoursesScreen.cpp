@@ -46,7 +46,7 @@ void addLectures(Widget body, Panel_Courses& courses) {
     Widget card = shelf.item;
     card.padding(Theme::kGap);
     card.addText("Text_Name", Theme::kName).centered().lines(1);
-    card.addRow("Duration").align(Align::center).addBadge("Text_Time", "clock");
+    card.addRow("Duration").align(Align::center).addBadge("Text_Time", "clock").child("Icon").named("Icon_Time");
     addCover(card, "LayerImage", {}).named("Image_Small");
     courses.imageLockLecture = Sprite::icon("lock", Theme::kWhite);
     courses.imageDoneLecture = Sprite::icon("check-circle", Theme::kGreen);

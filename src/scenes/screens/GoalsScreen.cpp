@@ -9,7 +9,8 @@ constexpr float kCardWidth = 276;
 constexpr float kFlagHeight = 52;
 
 void addTargets(Widget card) {
-    Widget row = card.addColumn("Content", Theme::kSmallGap).grow().addWell("Target").hidden();
+    Widget content = card.addColumn("ScrollRect_Tasks").grow().addColumn("Content", Theme::kSmallGap).grow();
+    Widget row = content.addWell("Target").hidden();
     row.row(Theme::kSmallGap).padding({Theme::kGap, Theme::kSmallGap}).minSize(0, 72).align(Align::start);
     Widget texts = row.addColumn("Texts", 0).grow();
     texts.addText("Name", Theme::kSmall).lines(2);

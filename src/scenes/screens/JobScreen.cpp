@@ -1,4 +1,3 @@
-#include "core/SceneControl.h"
 #include "panels/Panel_FindingJob.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/kit/Pieces.h"
@@ -75,11 +74,11 @@ void addInfo(Widget parent, Panel_FindingJob& jobs) {
 
 } // namespace
 
-void buildJobScreen(GameObject& screen, SceneControl& hub) {
+void buildJobScreen(GameObject& screen, SceneControl& /*hub*/) {
     auto& jobs = screen.add<Panel_FindingJob>();
     addDistrictHeader(
         screen, "Job", jobs.districts, [panel = Ref(jobs)](int number) { panel->chooseDisctrict(number); },
-        call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+        call(jobs, &Panel_FindingJob::action_close));
     for (int number = 1; number <= DistrictTabs::kDistricts; ++number)
         jobs.districts.focus[number - 1]->setName(format("focusDistrictObject_{}", number));
     Widget body = Widget(screen).addRow("Body").grow();

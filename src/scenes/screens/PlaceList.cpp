@@ -39,7 +39,7 @@ void addFilters(Widget column, PlaceListPanel& panel) {
     for (const Filter& filter : kFilters) {
         Widget button = filters.addImage(filter.name, Theme::card()).height(Theme::kTouchSize).grow();
         button.onClick(call(panel, &PlaceListPanel::selectionAction, filter.type)).addIcon(filter.icon, filter.color);
-        panel.focus_selectionButtons[filter.type] =
+        panel.focus_selectionButton[filter.type] =
             button.addFocus().named(format("focus_selectionButton_{}", filter.type));
     }
 }

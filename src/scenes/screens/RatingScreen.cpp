@@ -1,5 +1,3 @@
-#include "core/GameUI.h"
-#include "core/SceneControl.h"
 #include "panels/Panel_Rating.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/screens/Screens.h"
@@ -22,9 +20,9 @@ void addOwnLine(Widget screen, Panel_Rating& rating) {
 
 } // namespace
 
-void buildRatingScreen(GameObject& screen, SceneControl& hub) {
+void buildRatingScreen(GameObject& screen, SceneControl& /*hub*/) {
     auto& rating = screen.add<Panel_Rating>();
-    Widget(screen).addHeader("Rating", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+    Widget(screen).addHeader("Rating", call(rating, &Panel_Rating::closePanel));
     addOwnLine(screen, rating);
 
     const ListWidget list = addReadingList(screen, "contentTable");

@@ -1,5 +1,3 @@
-#include "core/GameUI.h"
-#include "core/SceneControl.h"
 #include "panels/Panel_Recipes.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/screens/Screens.h"
@@ -12,10 +10,11 @@ constexpr float kDishWidth = 130;
 
 } // namespace
 
-void buildRecipesScreen(GameObject& screen, SceneControl& hub) {
-    Widget(screen).addHeader("Recipes", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+void buildRecipesScreen(GameObject& screen, SceneControl& /*hub*/) {
+    auto& recipes = screen.add<Panel_Recipes>();
+    Widget(screen).addHeader("Recipes", call(recipes, &Panel_Recipes::action_close));
     const ListWidget list = addReadingGrid(screen, "contentTable", kRecipeSize);
-    screen.add<Panel_Recipes>().contentTable = list.content.object();
+    recipes.contentTable = list.content.object();
 
     Widget card = list.item.row();
     card.addModelWell().grow(0).width(kDishWidth);

@@ -9,7 +9,7 @@ namespace game {
 class SceneControl;
 
 // Phone applications. The object is the application's window: a padded panel, laid out as a column, at least 936 by
-// 616 units. It slides, and its close button calls `GameUI::closeMobilePanelExtra`.
+// 616 units. It slides, and its panel closes it through `GameUI::closeMobilePanelExtra`.
 void buildJobScreen(GameObject& screen, SceneControl& hub);
 void buildTimetableScreen(GameObject& screen, SceneControl& hub);
 void buildBankScreen(GameObject& screen, SceneControl& hub);

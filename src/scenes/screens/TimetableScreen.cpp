@@ -1,5 +1,3 @@
-#include "core/GameUI.h"
-#include "core/SceneControl.h"
 #include "panels/Panel_Shedule.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/screens/Screens.h"
@@ -11,10 +9,11 @@ constexpr Vec2 kDaySize{210, 250};
 
 } // namespace
 
-void buildTimetableScreen(GameObject& screen, SceneControl& hub) {
-    Widget(screen).addHeader("Schedule", call(*hub.gameUI, &GameUI::closeMobilePanelExtra));
+void buildTimetableScreen(GameObject& screen, SceneControl& /*hub*/) {
+    auto& timetable = screen.add<Panel_Shedule>();
+    Widget(screen).addHeader("Schedule", call(timetable, &Panel_Shedule::action_close));
     const ListWidget list = addReadingGrid(screen, "contentTimeTable", kDaySize);
-    screen.add<Panel_Shedule>().contentTimeTable = list.content.object();
+    timetable.contentTimeTable = list.content.object();
     addEmptyNote(list.content, "calendar-blank", "No plans yet. Your shifts and dates will show here.");
 
     Widget day = list.item.column(0);
