@@ -31,8 +31,9 @@ Bounds posedBounds(const std::vector<Piece>& parts) {
 void Drawables::update() {
     ++frame_;
     meshes_.dropDead();
-    std::erase_if(characters_,
-                  [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesToKeepUnseenCharacter; });
+    std::erase_if(characters_, [this](const auto& entry) {
+        return !entry.second.skeleton || frame_ - entry.second.lastDrawn > kFramesToKeepUnseenCharacter;
+    });
 
     canvases_.clear();
     for (const Canvas* canvas : Canvas::all())
@@ -134,6 +135,7 @@ DrawItem Drawables::characterItem(std::vector<Piece> parts) {
         character.mesh = std::make_unique<GpuMesh>(parts, true);
         character.parts = std::move(parts);
     }
+    character.skeleton = item.skeleton;
     character.lastDrawn = frame_;
     item.mesh = character.mesh.get();
     return item;

@@ -22,6 +22,7 @@ public:
 
 private:
     struct Character {
+        Ref<Skeleton> skeleton;
         std::vector<Piece> parts;
         std::unique_ptr<GpuMesh> mesh;
         int lastDrawn = 0;

@@ -205,13 +205,13 @@ void Texture::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id_);
 }
 
-Framebuffer::Framebuffer(int width, int height, Texture::Format format) : texture_(width, height, format) {
+Framebuffer::Framebuffer(int width, int height, Texture::Format format, Use use) : texture_(width, height, format) {
     const GLint previous = currentFramebuffer();
     glGenFramebuffers(1, &id_);
     glBindFramebuffer(GL_FRAMEBUFFER, id_);
     const GLenum attachment = format == Texture::depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture_.id(), 0);
-    if (format == Texture::rgba) {
+    if (format == Texture::rgba && use == meshes) {
         glGenRenderbuffers(1, &depth_);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);

@@ -114,10 +114,13 @@ private:
     Format format_;
 };
 
-// A texture to draw into. An `rgba` one comes with a depth buffer.
+// A texture to draw into. An `rgba` one comes with a depth buffer, unless it is `flat`.
 class Framebuffer : public Object {
 public:
-    Framebuffer(int width, int height, Texture::Format format = Texture::rgba);
+    // Whether meshes are drawn into it, or only finished pictures.
+    enum Use { meshes, flat };
+
+    Framebuffer(int width, int height, Texture::Format format = Texture::rgba, Use use = meshes);
     ~Framebuffer();
 
     const Texture& texture() const { return texture_; }

@@ -82,7 +82,8 @@ struct Renderer::Parts {
     // What a camera with a target draws into, before and after smoothing.
     struct CameraTarget {
         explicit CameraTarget(const RenderTexture& size)
-            : rough(size.width, size.height), smooth(size.width, size.height) {}
+            : rough(size.width, size.height),
+              smooth(size.width, size.height, gl::Texture::rgba, gl::Framebuffer::flat) {}
 
         SmoothTarget rough;
         gl::Framebuffer smooth;

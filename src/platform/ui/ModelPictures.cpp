@@ -41,7 +41,7 @@ const gl::Texture* ModelPictures::pictureOf(ModelView& model, int width, int hei
         return nullptr;
     if (resized) {
         const gl::TargetScope scope;
-        entry->target.emplace(width, height);
+        entry->target.emplace(width, height, gl::Texture::rgba, gl::Framebuffer::flat);
     }
     if (changed || (model.live && model.frame))
         entry->framing = ModelFraming::of(model, float(width) / float(height));
