@@ -4,7 +4,8 @@
 namespace game::GameTime {
 
 inline constexpr int kMinutesPerHour = 60;
-inline constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
 inline constexpr int kDaysPerWeek = 7;
 // A book is read this many minutes at a time.
 inline constexpr float kReadingStretch = 60;

@@ -55,7 +55,7 @@ void GameUI::updateInfo() {
 void GameUI::updateBalance() {
     // Adding zero turns the negative zero of a small debt into a plain one.
     if (hasAvatar())
-        text_balance->setText(numberText(roundHalfEven(playerData().balance) + 0.0) + "$");
+        text_balance->setText(moneyText(roundHalfEven(playerData().balance) + 0.0));
 }
 
 void GameUI::updateTime() {

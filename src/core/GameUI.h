@@ -33,7 +33,7 @@ struct ClosingMessage {
 // The in-game HUD. It refers to every panel, popup, layer and button, writes the clock and the money, slides the phone
 // in and out, opens and closes the screens, lists what can be done in a place and starts it, and runs the conversation
 // screen. It lives for the whole run beside the hub.
-class GameUI : public Component {
+class GameUI final : public Component {
 public:
     static constexpr Vec2 kTabletResolution{1280, 600};
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kTooDrunkToWork = 60;
 constexpr float kCookingLevelTextScale = 0.85f;
+constexpr char kLackingColor[] = "FF5A49";
 
 // The tutorial finds rows by these tags. Work apart, the first piece that a row's id contains decides.
 constexpr std::pair<const char*, const char*> kTagsByIdPiece[] = {
@@ -86,7 +87,7 @@ Recipe recipeOf(const ActionMyPlayer& action, const Build& home) {
         const std::string entry = format("{} {}/{}", name == action.nameAction ? locText("Need") : name,
                                          numberText(needed), numberText(held));
         recipe.ingredients += recipe.ingredients.empty() ? "" : ", ";
-        recipe.ingredients += needed > held ? colored(entry, "FF5A49") : entry;
+        recipe.ingredients += needed > held ? colored(entry, kLackingColor) : entry;
         recipe.lacksIngredients |= needed > held;
     }
     if (action.food_->levelCooking > playerData().points_cooking)

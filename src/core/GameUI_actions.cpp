@@ -36,20 +36,13 @@ constexpr int kStepsOfGoodDate = 13;
 constexpr int kStepsOfRudeDate = 4;
 constexpr int kBlanksAfterFarewell = 48;
 
-// Adds a dish's calories, and takes its ingredients from the stock of the `home` that it is cooked in, if any. True
-// when that calls for a save.
+// `home` is where the dish is cooked, if anywhere. True when the meal calls for a save.
 bool eat(const Food& dish, Build* home) {
-    PlayerData& player = playerData();
     if (dish.dict_Ingridients.empty()) {
-        player.ccalToday += dish.ccal;
+        playerData().ccalToday += dish.ccal;
         return dish.ccal != 0;
     }
-    for (const auto& [id, quantity] : dish.dict_Ingridients) {
-        if (home)
-            home->save_Product(id, -quantity);
-        if (const auto product = findRow(DataGame::dict_Products, id))
-            player.ccalToday += static_cast<float>(product->ccal * quantity);
-    }
+    avatar().eatIngredients(dish, home);
     return home != nullptr;
 }
 
@@ -79,7 +72,7 @@ void settleBet(double stake) {
 
 void endDate(Human& partner) {
     const auto sayFarewell = [&partner](const std::string& text, int feeling) {
-        showMessage(text + std::string(kBlanksAfterFarewell, ' '), locText("SMS from") + " " + partner.nameHuman);
+        partner.sendTextMessage(text + std::string(kBlanksAfterFarewell, ' '));
         partner.pointsSympathy += feeling;
         partner.pointsFriend += feeling;
     };
@@ -127,8 +120,7 @@ void GameUI::clickAction(const std::shared_ptr<ActionMyPlayer>& action, GameObje
     if (action->time > 0) {
         if (reading && action->book_ && action->book_->complete)
             return;
-        const float end = playerData().timeValue + (reading ? GameTime::kReadingStretch : action->time);
-        action->endTime = std::fmod(end, float{GameTime::kMinutesPerDay});
+        action->beginAt(playerData().timeValue);
         action->actionWitnTime = true;
     }
 

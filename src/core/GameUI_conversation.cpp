@@ -4,6 +4,7 @@
 #include "data/ActionMyPlayer.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Slider.h"
+#include "world/AnimationController.h"
 #include "world/Human.h"
 
 namespace game {
@@ -22,9 +23,7 @@ struct Gesture {
 };
 
 Gesture gestureOf(const Human& person) {
-    const auto kiss = [&person](int number) {
-        return format("Animation_Kiss_{}_{}", person.sex == sex::male ? "Male" : "Female", number);
-    };
+    const auto kiss = [&person](int number) { return AnimationController::kissAnimation(person.sex, number); };
     // clang-format off
     if (person.mode == modeHuman::sex)    return {kiss(2), 7, 1};
     if (person.mode == modeHuman::kiss_2) return {kiss(2), 4.5f, 1};

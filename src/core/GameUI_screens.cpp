@@ -20,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr float kFullHealth = 100;
-
 TypePlace wayOfTravel(int type) {
     return type == GameUI::kTravelByCar    ? TypePlace::my_cars
            : type == GameUI::kTravelByTaxi ? TypePlace::taxi
@@ -51,7 +49,7 @@ void GameUI::open_panel_moving(int type) {
         return;
     sounds().playClick();
     const PlayerData& player = playerData();
-    if (isInside(typeBuilds::hospital) && player.health < kFullHealth) {
+    if (isInside(typeBuilds::hospital) && player.health < PlayerData::kFullNeed) {
         remark("You need to be 100% cured.");
         return;
     }

@@ -3,7 +3,6 @@
 #include "core/Panel.h"
 #include "data/GlobalFunctions.h"
 #include "data/Goals.h"
-#include "platform/ui/Image.h"
 
 namespace game {
 namespace {
@@ -22,7 +21,7 @@ void showRewards(const GameObject& group, const SetOfGoals& goals) {
             setText(partOf(group, "Reward_Money"), "Value", format("+{}$", amount));
         } else if (contains(id, "points") && slots < kRewardPointsSlots) {
             const GameObject& slot = partOf(group, pointsSlot(++slots));
-            partOf(slot, "Icon").get<Image>()->sprite = GlobalFunctions::getIconPoints(id);
+            setSprite(slot, "Icon", GlobalFunctions::getIconPoints(id));
             setText(slot, "Value", format("+{}", amount));
         }
     }

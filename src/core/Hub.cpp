@@ -54,7 +54,8 @@ bool isInside(const std::string& idBuild) {
 }
 
 bool isInsideHome() {
-    return isInside(typeBuilds::apartment) || isInside(typeBuilds::house);
+    const auto& building = playerData().currentBuild;
+    return building && building->isHome();
 }
 
 void showMessage(const std::string& text, const std::string& title) {

@@ -50,7 +50,7 @@ void LocationManager::onCreate() {
     object_humans = GameObject::find("Humans");
     if (GameObject* strayLight = GameObject::find("Directional Light"))
         strayLight->destroy();
-    for (GameObject* lamp : GameObject::findAllWithTag("Light"))
+    for (GameObject* lamp : GameObject::findAllWithTag(kLampTag))
         list_lights.emplace_back(lamp->get<Light>());
 }
 

@@ -14,6 +14,10 @@ namespace game {
 // keeps the avatar's position in the record and saves every two minutes.
 class LocationManager final : public Component {
 public:
+    // The tags of a street light, and of what is drawn only at night.
+    static constexpr char kLampTag[] = "Light";
+    static constexpr char kNightTag[] = "WindowLight";
+
     // Set in the scene.
     Ref<GameObject> point_Start;
     Ref<GameObject> point_StartTrain;

@@ -10,6 +10,7 @@ class BuildObject;
 class Human;
 struct Build;
 struct Car;
+struct Food;
 struct Job;
 struct structClothesPlayer;
 struct structHumans;
@@ -116,8 +117,13 @@ public:
     void saveNewCar(const Car& car);
     void save_Book(const std::string& id, float doneTime = 0);
     void save_Product(const std::string& id, double count);
+    // Adds the calories of a dish's ingredients, and takes them from the stock of `home`, if there is one.
+    void eatIngredients(const Food& dish, Build* home);
 
     // Looks.
+    // The paths, in a character model, of the groups of beards and of that sex's hairstyles.
+    static constexpr const char* kBeards = "Hairstyles/Beards";
+    static const char* hairstylesOf(sex gender) { return gender == sex::male ? "Hairstyles/Hairstyles" : "Hairstyles"; }
     // Stores `look` under a new id and makes it the current one.
     void save_Clothes(structClothesPlayer look);
     // Dresses the avatar in the current look.

@@ -35,12 +35,6 @@ constexpr Accessory kAccessories[] = {
 };
 // clang-format on
 
-constexpr const char* kBeards = "Hairstyles/Beards";
-
-const char* hairstylesOf(const PlayerData& player) {
-    return player.sex == sex::male ? "Hairstyles/Hairstyles" : "Hairstyles";
-}
-
 bool mayWear(const PlayerData& player, const Accessory& accessory) {
     return !accessory.womenOnly || player.sex != sex::male;
 }
@@ -76,7 +70,7 @@ void MyPlayer::save_Clothes(structClothesPlayer look) {
 
 void MyPlayer::hideAllClothes(GameObject& playerObject, bool barbershop) const {
     if (barbershop) {
-        hideVariants(playerObject.findChild(hairstylesOf(*player_data)));
+        hideVariants(playerObject.findChild(hairstylesOf(player_data->sex)));
         hideVariants(playerObject.findChild(kBeards));
         return;
     }
@@ -105,7 +99,7 @@ void MyPlayer::addClothes() {
         showVariant(set->findChild("Skin"), look.idSkin);
     }
     showVariant(model.findChild(kBeards), player.idBeard);
-    showVariant(model.findChild(hairstylesOf(player)), player.idHairstyle);
+    showVariant(model.findChild(hairstylesOf(player.sex)), player.idHairstyle);
     showVariant(model.findChild("Head"), look.idHead);
     for (const Accessory& accessory : kAccessories)
         if (mayWear(player, accessory))

@@ -86,14 +86,14 @@ void MyPlayer::buildNewGame() {
 }
 
 void MyPlayer::loadSetsOfGoalsAfterStartNewGame() {
-    for (const auto& [id, original] : DataGame::dict_SetOfGoals) {
+    for (const auto& [id, model] : DataGame::dict_SetOfGoals) {
         auto list = std::make_shared<SetOfGoals>();
-        list->fill(*original);
+        list->fill(*model);
         list->active = list->number == 1 || DefaultsData::testModeGame || hasTestMarker();
         list->dict_targets.clear();
-        for (const auto& [number, originalTarget] : original->dict_targets) {
+        for (const auto& [number, modelTarget] : model->dict_targets) {
             auto target = std::make_shared<Task>();
-            target->fill(*originalTarget);
+            target->fill(*modelTarget);
             addRow(list->dict_targets, static_cast<int>(list->dict_targets.size()) + 1, target);
         }
         addRow(player_data->setsOfGoals, list->id, list);

@@ -47,4 +47,13 @@ void MyPlayer::save_Product(const std::string& id, double count) {
     carried->count += count;
 }
 
+void MyPlayer::eatIngredients(const Food& dish, Build* home) {
+    for (const auto& [id, quantity] : dish.dict_Ingridients) {
+        if (home)
+            home->save_Product(id, -quantity);
+        if (const auto product = findRow(DataGame::dict_Products, id))
+            player_data->ccalToday += static_cast<float>(product->ccal * quantity);
+    }
+}
+
 } // namespace game

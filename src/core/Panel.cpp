@@ -5,6 +5,7 @@
 #include "core/SceneData.h"
 #include "data/Forward.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <stdexcept>
@@ -24,6 +25,10 @@ GameObject& partOf(const GameObject& row, std::string_view name) {
 
 void setText(const GameObject& row, std::string_view name, std::string text) {
     partOf(row, name).getInChildren<Text>()->setText(std::move(text));
+}
+
+void setSprite(const GameObject& row, std::string_view name, const Sprite& sprite) {
+    partOf(row, name).get<Image>()->sprite = sprite;
 }
 
 void setShown(const GameObject& row, std::string_view name, bool shown) {

@@ -12,6 +12,7 @@ class Button;
 class Image;
 class Slider;
 class Text;
+struct Sprite;
 } // namespace platform
 
 namespace game {
@@ -41,6 +42,7 @@ void askYesNo(const std::string& title, const std::string& text, std::function<v
 GameObject& partOf(const GameObject& row, std::string_view name);
 // Writes the first text on or under that descendant.
 void setText(const GameObject& row, std::string_view name, std::string text);
+void setSprite(const GameObject& row, std::string_view name, const Sprite& sprite);
 void setShown(const GameObject& row, std::string_view name, bool shown);
 
 // Writes a button's label and makes it usable or not, and hides the effect of the last purchase.

@@ -6,7 +6,7 @@ namespace game {
 
 // The HUD's current goals: the tutorial's goal, tomorrow's shift and the district's first unfinished goal list. It
 // refreshes itself every few seconds.
-class Panel_ActualTask : public Panel {
+class Panel_ActualTask final : public Panel {
 public:
     // False when there is neither a job nor a goal list to show.
     bool fill();

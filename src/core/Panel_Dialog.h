@@ -7,7 +7,7 @@ namespace game {
 // The game's one message box. Messages are typed out one after another; a finished one stays until the player closes
 // it, unless it is a reply in a conversation or a line of the tutorial, which close by themselves. At the end of each
 // reply the box takes the conversation's next step.
-class Panel_Dialog : public Panel {
+class Panel_Dialog final : public Panel {
 public:
     // Queues a message, already translated. The title "Info" stands for the player's name. A text that a queued one
     // contains is dropped. With `hidePlayer_`, the avatar is hidden while the message shows.

@@ -4,7 +4,6 @@
 #include "core/SoundManager.h"
 #include "data/Forward.h"
 #include "data/GlobalFunctions.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -18,9 +17,9 @@ void Panel_GetReward::fill(const std::string& infoReward, const OrderedMap<std::
     for (const auto& [id, amount] : dict_rewards) {
         const bool money = id == kMoneyKey;
         GameObject& row = contentRewards.add(format("rew_{}", number++));
-        partOf(row, "Icon").get<Image>()->sprite = getIconPoints(id);
+        setSprite(row, "Icon", getIconPoints(id));
         setText(row, "Name", getNameFromID(id));
-        setText(row, "Value", money ? colored(format("{}$", amount), "green") : colored(numberText(amount), "yellow"));
+        setText(row, "Value", money ? colored(moneyText(amount), "green") : colored(numberText(amount), "yellow"));
 
         if (money)
             avatar().updateBalance(amount);

@@ -5,7 +5,7 @@
 namespace game {
 
 // The popup that lists a set of rewards and, as it opens, credits them. Open it with `GameUI::openPanelGetReward`.
-class Panel_GetReward : public Panel {
+class Panel_GetReward final : public Panel {
 public:
     void fill(const std::string& infoReward, const OrderedMap<std::string, int>& dict_rewards);
     void closePanel();

@@ -7,7 +7,7 @@
 namespace game {
 
 // The game's one question with a yes and a no.
-class Popup_YesNo : public Panel {
+class Popup_YesNo final : public Panel {
 public:
     // Shows the question, translating its title and text. A yes clicks, hides the popup and runs `onYes`.
     void ask(const std::string& title, const std::string& text, std::function<void()> onYes);

@@ -19,29 +19,24 @@ namespace {
 using namespace GameTime;
 using GlobalFunctions::locText;
 
-constexpr float kFullEnergy = 100;
 // What a shared pastime must do for the mood to count as fun.
 constexpr float kLeastFun = 15;
 constexpr float kMostFun = 85;
 
-float lengthOf(const ActionMyPlayer& action) {
-    return action.type == typeActions::book ? GameTime::kReadingStretch : action.time;
-}
-
 // The end is a minute of the day. Once the clock has passed it, the way round to it is longer than the whole action.
 bool reachedItsEnd(const ActionMyPlayer& action) {
     const float remaining = std::fmod(action.endTime - playerData().timeValue + 2 * kMinutesPerDay, kMinutesPerDay);
-    return remaining == 0 || remaining > lengthOf(action);
+    return remaining == 0 || remaining > action.length();
 }
 
 // Whoever the tutorial has sent to bed sleeps on until the morning that it waits for.
 bool restedEnough(const ActionMyPlayer& action) {
-    return action.energy > 0 && !action.human_treat && playerData().energy >= kFullEnergy &&
+    return action.energy > 0 && !action.human_treat && playerData().energy >= PlayerData::kFullNeed &&
            !hub().tutorialManager->waitsForTime();
 }
 
 void advance(Slider& progress, const ActionMyPlayer& action) {
-    progress.setValue(progress.value() + 1 / lengthOf(action));
+    progress.setValue(progress.value() + 1 / action.length());
 }
 
 void creditPoints(const PointsTable& improvements) {

@@ -36,10 +36,6 @@ bool onTheHour(float minute) {
     return std::fmod(minute, hours(1)) == 0;
 }
 
-void showTextMessage(const Human& sender, const std::string& text) {
-    showMessage(text, locText("SMS from") + " " + sender.nameHuman);
-}
-
 void warnOfLowNeeds(float minute) {
     const PlayerData& player = playerData();
     const bool exhausted = player.energy <= kLowNeed && player.food <= kLowNeed;
@@ -101,12 +97,12 @@ void receiveTextMessage(float minute) {
     if (senders.empty())
         return;
     Human& sender = *Random::pick(senders);
-    showTextMessage(sender, sender.getRandomSMS());
+    sender.sendTextMessage(sender.getRandomSMS());
     sender.checkEventSMS = true;
 }
 
 void missDate(Human& partner) {
-    showTextMessage(partner, locText("You haven't come on a date! Don't call me anymore!"));
+    partner.sendTextMessage(locText("You haven't come on a date! Don't call me anymore!"));
     partner.pointsSympathy -= kMissedDatePenalty;
     partner.pointsFriend -= kMissedDatePenalty;
     avatar().save_Contacts(partner);
@@ -120,9 +116,8 @@ void checkDate(float minute) {
 
     const float sinceDateDay = float((playerData().day - partner->day_date) * kMinutesPerDay) + minute;
     if (onTheHour(minute) && sinceDateDay == partner->time_date_sms_1)
-        showTextMessage(*partner,
-                        locText("Hi, it's been 1 hour and you're not here. I'm still waiting a little bit and "
-                                "I'm leaving!"));
+        partner->sendTextMessage(locText("Hi, it's been 1 hour and you're not here. I'm still waiting a little bit and "
+                                         "I'm leaving!"));
     if (onTheHour(minute) && sinceDateDay >= partner->time_date_finish)
         return missDate(*partner);
 

@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kFullNeed = 100;
 // Below this, a need drags the others down.
 constexpr float kPressingNeed = 10;
 // With energy and food both below the first health fails; with both at the second it mends.
@@ -34,11 +33,11 @@ struct Rates {
 };
 
 void change(float& need, float by) {
-    need = std::clamp(need + by, 0.0f, kFullNeed);
+    need = std::clamp(need + by, 0.0f, PlayerData::kFullNeed);
 }
 
 float healthRate(const PlayerData& player) {
-    if (isInside(typeBuilds::hospital) && player.health < kFullNeed)
+    if (isInside(typeBuilds::hospital) && player.health < PlayerData::kFullNeed)
         return DefaultsData::indicatorCoef_1 / kHospitalSlowness;
     if (player.energy < kSickeningNeed && player.food < kSickeningNeed)
         return -DefaultsData::indicatorCoef_5;
@@ -134,7 +133,7 @@ void showStatusLayers(GameUI& ui, const PlayerData& player) {
               wholeText(player.ccalToday));
     showLayer(*ui.layer_Actions, *ui.text_CountActions, inGym, wholeText(towardsCharm) + "%");
     showLayer(*ui.layer_Drunk, *ui.text_Drunk, player.intox > 0, wholeText(player.intox) + "%");
-    showLayer(*ui.layer_Health, *ui.text_Health, player.health < kFullNeed, wholeText(player.health) + "%");
+    showLayer(*ui.layer_Health, *ui.text_Health, player.health < PlayerData::kFullNeed, wholeText(player.health) + "%");
 }
 
 } // namespace
@@ -145,9 +144,9 @@ void SceneControl::updateIndicators(bool perSecond) {
         passMinute(player, selectedAction.get());
         showStatusLayers(*gameUI, player);
     }
-    gameUI->slider_energy->setValue(player.energy / kFullNeed);
-    gameUI->slider_food->setValue(player.food / kFullNeed);
-    gameUI->slider_mood->setValue(player.emotions / kFullNeed);
+    gameUI->slider_energy->setValue(player.energy / PlayerData::kFullNeed);
+    gameUI->slider_food->setValue(player.food / PlayerData::kFullNeed);
+    gameUI->slider_mood->setValue(player.emotions / PlayerData::kFullNeed);
 }
 
 } // namespace game

@@ -131,7 +131,7 @@ void SceneControl::checkLightInCity(Lights enableLight, bool checkAgain) {
     light_sun->get<Light>()->castShadows = !night;
     for (Light* light : locationManager->list_lights)
         switchStreetLight(*light, night);
-    for (GameObject* window : GameObject::findAllWithTag("WindowLight"))
+    for (GameObject* window : GameObject::findAllWithTag(LocationManager::kNightTag))
         window->get<MeshRenderer>()->setEnabled(night);
 }
 

@@ -1,6 +1,9 @@
 #include "data/ActionMyPlayer.h"
 
+#include "core/GameTime.h"
 #include "data/Items.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -15,6 +18,14 @@ void ActionMyPlayer::fillDataFood(const std::shared_ptr<Food>& dish) {
     food_ = dish;
     type = typeActions::food;
     actionWitnTime = true;
+}
+
+float ActionMyPlayer::length() const {
+    return type == typeActions::book ? GameTime::kReadingStretch : time;
+}
+
+void ActionMyPlayer::beginAt(float minute) {
+    endTime = std::fmod(minute + length(), float{GameTime::kMinutesPerDay});
 }
 
 } // namespace game

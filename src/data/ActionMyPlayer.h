@@ -46,6 +46,10 @@ struct ActionMyPlayer : DisplayModel {
 
     // Makes this the eating of that dish.
     void fillDataFood(const std::shared_ptr<Food>& dish);
+    // The minutes that one run takes. A book is read a stretch at a time.
+    float length() const;
+    // Sets `endTime` for a run that begins at that minute of the day.
+    void beginAt(float minute);
 };
 
 } // namespace game

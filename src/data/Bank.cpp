@@ -1,5 +1,6 @@
 #include "data/Bank.h"
 
+#include "core/GameTime.h"
 #include "core/MyPlayer.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
@@ -9,9 +10,9 @@
 namespace game {
 namespace {
 
+using GameTime::kDaysPerWeek;
 using GlobalFunctions::locText;
 
-constexpr double kDaysPerWeek = 7;
 constexpr double kBestHistory = 3;
 constexpr double kWorstHistory = -3;
 
@@ -89,7 +90,7 @@ void Bank::setSummCredit(double summValue, double timeCredit) {
 void Bank::getPaymentCredit() {
     // A week's share of the debt; the last payment takes whatever is left.
     if (summCredit > 0 && daysCredit > 0)
-        paymentCredit = roundHalfEven(summCredit * std::min(daysCredit, kDaysPerWeek) / daysCredit);
+        paymentCredit = roundHalfEven(summCredit * std::min<double>(daysCredit, kDaysPerWeek) / daysCredit);
 }
 
 void Bank::updateSummCredit(MyPlayer& mainHeroData, double summValue, bool updateDays) {
@@ -145,7 +146,7 @@ void Bank::autoUpdateSummCredit(MyPlayer& mainHeroData) {
 
 void Bank::takeWeeklyPayment(MyPlayer& mainHeroData) {
     const double payment = paymentCredit;
-    daysCredit -= std::min(daysCredit, kDaysPerWeek);
+    daysCredit -= std::min<double>(daysCredit, kDaysPerWeek);
     updateSummCredit(mainHeroData, -payment, true);
     tell(format("{} -{}$", locText("Loan payment debited:"), numberText(payment)));
     if (summCredit > 0)

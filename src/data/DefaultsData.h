@@ -67,6 +67,7 @@ inline std::string saveLibrary = kSaveLibrary;
 // Begins a run: every flag takes its first value, and the settings are read.
 void reset();
 
+inline constexpr int kDistricts = 5;
 // In English; empty for a number that no district has.
 std::string getNameDistrict(int number);
 

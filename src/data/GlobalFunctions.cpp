@@ -1,6 +1,7 @@
 #include "data/GlobalFunctions.h"
 
 #include "core/DataUI.h"
+#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/LocalizationManager.h"
@@ -92,9 +93,13 @@ std::string getCodeColor(std::string_view name) {
     return std::string(name);
 }
 
+std::string moneyText(double amount) {
+    return numberText(amount) + "$";
+}
+
 std::string getTimeText(float minutes) {
     const int whole = truncateToInt(minutes);
-    return format("{:02}:{:02}", whole / 60, whole % 60);
+    return format("{:02}:{:02}", whole / GameTime::kMinutesPerHour, whole % GameTime::kMinutesPerHour);
 }
 
 std::string getDayWeekText(int dayWeek) {

@@ -17,6 +17,8 @@ inline std::string colored(std::string_view text, std::string_view color) {
 // The six-digit code of "white", "black", "gray", "blue", "red", "orange", "green", "yellow" or "purple". Any other
 // text is taken to be a code already.
 std::string getCodeColor(std::string_view name);
+// "420$".
+std::string moneyText(double amount);
 // "07:00". Hours go on past 24.
 std::string getTimeText(float minutes);
 // "Mon." for 1, in English.

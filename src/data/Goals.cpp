@@ -8,8 +8,7 @@ namespace game {
 namespace {
 
 using enum typeOfTarget;
-using GlobalFunctions::getFormattedString;
-using GlobalFunctions::locText;
+using namespace GlobalFunctions;
 
 // Translated later.
 // clang-format off
@@ -82,7 +81,7 @@ void Task::fill(const Task& data) {
 
 std::string Task::getTextTask() const {
     if (type >= points_charm && type <= points_popularity)
-        return locText("Get points") + " " + GlobalFunctions::getNameFromID(enumName(type));
+        return locText("Get points") + " " + getNameFromID(enumName(type));
     for (const auto& [target, description] : kDescriptions)
         if (target == type)
             return locText(description);
@@ -93,9 +92,9 @@ std::string Task::getTextCountTask(const MyPlayer& myPlayer) const {
     if (count_actions == 0)
         return "";
     const std::optional<double> money = moneyReached(type, *myPlayer.player_data);
-    const std::string done = money ? numberText(*money) + "$" : numberText(count_actions_done);
-    const std::string needed = numberText(count_actions) + (money ? "$" : "");
-    return done + getFormattedString("/", 0, "white") + getFormattedString(needed, 0, "red");
+    const std::string done = money ? moneyText(*money) : numberText(count_actions_done);
+    const std::string needed = money ? moneyText(count_actions) : numberText(count_actions);
+    return done + colored("/", "white") + colored(needed, "red");
 }
 
 } // namespace game

@@ -1,15 +1,12 @@
 #include "data/Job.h"
 
+#include "core/GameTime.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 
 namespace game {
-namespace {
 
-constexpr float kMinutesPerHour = 60;
-constexpr float kMinutesPerDay = 1440;
-
-} // namespace
+using namespace GameTime;
 
 double Job::getProfit(const PlayerData& playerData) const {
     return roundHalfEven(profitDay * coefProfitWork * (1 + playerData.points_intellect / 100.0));
@@ -47,11 +44,11 @@ std::string Job::setLateToWorkToday(bool clean, float timeValue) {
         return "";
     }
 
-    const bool beforeTheEnd = timeValue < static_cast<float>(workTimes.end) * kMinutesPerHour ||
-                              (workTimes.endsAfterMidnight() && timeValue <= kMinutesPerDay);
+    const bool beforeTheEnd =
+        timeValue < hours(workTimes.end) || (workTimes.endsAfterMidnight() && timeValue <= kMinutesPerDay);
     if (lateToWorkToday != answer::none || !beforeTheEnd)
         return "";
-    const bool late = timeValue > static_cast<float>(workTimes.start) * kMinutesPerHour;
+    const bool late = timeValue > hours(workTimes.start);
     lateToWorkToday = late ? answer::yes : answer::no;
     finishWorkToday = false;
     return late ? GlobalFunctions::locText("You're late for work...") : "";

@@ -27,8 +27,8 @@ struct WorkTimes {
 
 // A job offer, or the player's current job with the state of its working day.
 struct Job {
+    // Empty means no job, and then so is `idCompany`.
     std::string id;
-    // Empty means no job.
     std::string idCompany;
     std::string idBuild;
     int numberDistrict = 0;

@@ -10,7 +10,7 @@ namespace game {
 
 // Chooses the language when it is created, and translates the game's English texts from that language's file. Its
 // object carries the tag `kTag`, by which `GlobalFunctions::locText` finds it.
-class LocalizationManager : public Component {
+class LocalizationManager final : public Component {
 public:
     static constexpr char kTag[] = "LocalizationManager";
 

@@ -19,6 +19,8 @@ struct PointsWithBonus {
 // counters that goals watch. `MyPlayer` owns it. Books, courses, home goods, homes and companies are shared with the
 // catalogue or the scene until the next load.
 struct PlayerData {
+    static constexpr float kFullNeed = 100;
+
     std::string namePlayer;
     // The name on the leaderboard.
     std::string namePlayerID;
@@ -42,7 +44,7 @@ struct PlayerData {
     int dayWeek = 0;
     int numberDistrict = 0;
 
-    // The needs, each from 0 to 100.
+    // The needs, each from 0 to `kFullNeed`.
     float energy = 0, emotions = 0, food = 0, intox = 0, health = 0;
     double balance = 0;
     double medPayment = 0;
@@ -68,7 +70,7 @@ struct PlayerData {
     float currentLocation_pos_x = 0, currentLocation_pos_y = 0, currentLocation_pos_z = 0;
     TypeBranch typeBranch{};
 
-    // Neither is ever null: a job with an empty `idCompany` means none.
+    // Neither is ever null: a job with an empty `id` means none.
     std::shared_ptr<Bank> bankData;
     std::shared_ptr<Job> jobData;
     std::shared_ptr<Task> currentTask;

@@ -9,7 +9,7 @@ namespace game {
 
 void DistrictTabs::mark(int number) const {
     text_NameDistrict->setText(GlobalFunctions::locText(DefaultsData::getNameDistrict(number)));
-    for (int each = 1; each <= kDistricts; ++each)
+    for (int each = 1; each <= DefaultsData::kDistricts; ++each)
         focus[each - 1]->setActive(each == number);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DefaultsData.h"
 #include "data/Prelude.h"
 
 #include <array>
@@ -12,13 +13,12 @@ namespace game {
 
 // A panel's tabs, one for each district, and the name of the chosen one.
 struct DistrictTabs {
-    static constexpr int kDistricts = 5;
 
     // `number` counts from 1.
     void mark(int number) const;
 
     Ref<Text> text_NameDistrict;
-    std::array<Ref<GameObject>, kDistricts> focus;
+    std::array<Ref<GameObject>, DefaultsData::kDistricts> focus;
 };
 
 } // namespace game

@@ -18,9 +18,6 @@ using namespace GlobalFunctions;
 
 namespace {
 
-constexpr Color kOtherPeriod = Color::hex(0x4AACF7);
-constexpr Color kChosenPeriod = Color::hex(0xFFFFFF);
-
 Bank& bank() {
     return *playerData().bankData;
 }
@@ -73,7 +70,7 @@ void Panel_Bank::updatePeriod(int periodNumber) {
     selectedPeriod = periodNumber;
     for (int number = 1; number <= kPeriods; ++number) {
         const PeriodTab& tab = periods[number - 1];
-        tab.textPeriod->style.color = number == selectedPeriod ? kChosenPeriod : kOtherPeriod;
+        tab.textPeriod->style.color = number == selectedPeriod ? chosenPeriodColor : otherPeriodColor;
         tab.focusPeriodObject->setActive(number == selectedPeriod);
     }
     refresh();
@@ -109,7 +106,7 @@ void Panel_Bank::updateActiveButtons() {
 
 void Panel_Bank::updateInfoBank() {
     const std::string rate = format(" ({} {}%)", locText("under"), numberText(bank().actualPercentsForMySumm));
-    textAmountCredit->setText(numberText(bank().summCredit) + "$");
+    textAmountCredit->setText(moneyText(bank().summCredit));
     textInfo_1->setText(loanText(selectedPeriod));
     textAmountDeposit->setText(
         format("{} {}${}", locText("Amount"), numberText(bank().summUnderPercents), colored(rate, "white")));

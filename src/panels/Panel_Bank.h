@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Panel.h"
+#include "platform/base/Color.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ namespace game {
 
 // The phone's bank. It takes and repays a loan, and moves money into and out of the deposit; a button is usable only
 // while the amount typed beside it obeys the account's limits. The account's own rules are those of `Bank`.
-class Panel_Bank : public Panel {
+class Panel_Bank final : public Panel {
 public:
     static constexpr int kPeriods = 3;
 
@@ -45,6 +46,7 @@ public:
     Ref<InputField> payCreditField, takeCreditField, takeAmountDepositField, putAmountDepositField;
     Ref<Button> button_TakeCredit, button_MakePayCredit, button_TakeAmountDeposit, button_PutAmountDeposit;
     std::array<PeriodTab, kPeriods> periods;
+    Color chosenPeriodColor, otherPeriodColor;
     Ref<Text> textAmountCredit, textInfo_1, textAmountDeposit, textInfo_2;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/MyPlayer.h"
 #include "core/SoundManager.h"
 #include "data/Build.h"
+#include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 #include "panels/Shopping.h"
 #include "platform/storage/Preferences.h"
@@ -30,12 +31,12 @@ void Panel_Barnershop::generateLookAction() {
     GameObject& model = avatar().object();
     const bool man = playerData().sex == sex::male;
     avatar().hideAllClothes(model, true);
-    idBeard = man && Random::range(0, 2) == 0 ? wearAnyOf(model.findChild("Hairstyles/Beards")) : "";
-    idHairstyle = wearAnyOf(model.findChild(man ? "Hairstyles/Hairstyles" : "Hairstyles"));
+    idBeard = man && Random::range(0, 2) == 0 ? wearAnyOf(model.findChild(MyPlayer::kBeards)) : "";
+    idHairstyle = wearAnyOf(model.findChild(MyPlayer::hairstylesOf(playerData().sex)));
 
     const int factor = std::max(playerData().currentBuild->levelBuild, 1);
     currentPriceSet = factor * (kHairstylePrice + (idBeard.empty() ? 0 : kBeardPrice));
-    text_Price->setText(Shopping::priceText(currentPriceSet));
+    text_Price->setText(GlobalFunctions::moneyText(currentPriceSet));
     updateEnabledButtons();
 }
 

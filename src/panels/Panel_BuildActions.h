@@ -9,7 +9,7 @@ class BuildObject;
 // The card shown while the avatar stands at a building's door. It tells what the building is and offers what this
 // player can do with it: visit, work, rent, furnish, buy or manage. In a boutique or a beauty salon it turns into the
 // fitting room.
-class Panel_BuildActions : public Panel {
+class Panel_BuildActions final : public Panel {
 public:
     void fill(BuildObject* build_);
 

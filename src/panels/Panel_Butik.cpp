@@ -4,6 +4,8 @@
 #include "core/MyPlayer.h"
 #include "core/SoundManager.h"
 #include "data/Build.h"
+#include "data/DistrictCounter.h"
+#include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Text.h"
@@ -92,10 +94,6 @@ constexpr AccessoryRow kAccessories[] = {
 };
 // clang-format on
 
-constexpr Shopping::DistrictCounters kLooksBought{&PlayerData::count_looks_d1, &PlayerData::count_looks_d2,
-                                                  &PlayerData::count_looks_d3, &PlayerData::count_looks_d4,
-                                                  &PlayerData::count_looks_d5};
-
 double levelFactor(int level) {
     return level < 2 ? 1 : level / 10.0 + 1;
 }
@@ -138,7 +136,7 @@ void Panel_Butik::updateLookAction() {
         const double clothes = drawSet(Random::pick(shop.list_sets));
         currentPriceSet = levelFactor(shop.levelBuild) * (clothes + drawAccessories(shop.levelBuild));
     }
-    text_Price->setText(Shopping::priceText(currentPriceSet));
+    text_Price->setText(GlobalFunctions::moneyText(currentPriceSet));
     updateEnabledButtons();
     setActiveStarsCharm(shop.levelBuild);
 }
@@ -174,7 +172,7 @@ void Panel_Butik::buyAction() {
     if (look_.list_extraSets.empty())
         return;
     avatar().save_Clothes(look_);
-    Shopping::countInDistrict(kLooksBought, playerData().currentBuild->numberDistrict);
+    DistrictCounters::kLooks.raise(playerData(), playerData().currentBuild->numberDistrict);
     completePurchase(kMoodPerHundred);
 }
 

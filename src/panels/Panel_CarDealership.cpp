@@ -42,7 +42,7 @@ void Panel_CarDealership::updateInfoCar() {
         return;
     const Car& car = *list_[indexCar];
     text_NameCar->setText(car.nameCar);
-    text_Price->setText(Shopping::priceText(car.price));
+    text_Price->setText(GlobalFunctions::moneyText(car.price));
     text_Tank->setText(numberText(car.petrolMax));
     text_Popularity->setText(bonusText(car.points_popularity));
     text_Attractiveness->setText(bonusText(car.points_charm));

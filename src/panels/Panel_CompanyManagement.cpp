@@ -6,11 +6,11 @@
 #include "core/SoundManager.h"
 #include "data/Build.h"
 #include "data/Company.h"
+#include "data/DistrictCounter.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 #include "panels/Shopping.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <utility>
@@ -22,20 +22,11 @@ using namespace Shopping;
 
 namespace {
 
-struct CountedLevel {
-    int level;
-    DistrictCounters counters;
+constexpr std::pair<int, DistrictCounter> kCountedLevels[] = {
+    {1, DistrictCounters::kUpgradesToLevel1},
+    {5, DistrictCounters::kUpgradesToLevel5},
+    {10, DistrictCounters::kUpgradesToLevel10},
 };
-
-using P = PlayerData;
-
-// clang-format off
-constexpr CountedLevel kCountedLevels[] = {
-    {1,  {&P::count_companyUpgrades_d1_l1,  &P::count_companyUpgrades_d2_l1,  &P::count_companyUpgrades_d3_l1,  &P::count_companyUpgrades_d4_l1,  &P::count_companyUpgrades_d5_l1}},
-    {5,  {&P::count_companyUpgrades_d1_l5,  &P::count_companyUpgrades_d2_l5,  &P::count_companyUpgrades_d3_l5,  &P::count_companyUpgrades_d4_l5,  &P::count_companyUpgrades_d5_l5}},
-    {10, {&P::count_companyUpgrades_d1_l10, &P::count_companyUpgrades_d2_l10, &P::count_companyUpgrades_d3_l10, &P::count_companyUpgrades_d4_l10, &P::count_companyUpgrades_d5_l10}},
-};
-// clang-format on
 
 std::string rowName(int level) {
     return format("upgrade_{}", level);
@@ -58,8 +49,8 @@ void Panel_CompanyManagement::fill() {
             currentLevel = level;
     }
     textLevelCompany->setText(numberText(currentLevel));
-    textProfitCompany->setText(priceText(currentCompany->profitAfterUpgrade));
-    textTaxCompany->setText(priceText(currentCompany->taxEveryWeek));
+    textProfitCompany->setText(GlobalFunctions::moneyText(currentCompany->profitAfterUpgrade));
+    textTaxCompany->setText(GlobalFunctions::moneyText(currentCompany->taxEveryWeek));
 }
 
 bool Panel_CompanyManagement::isBought(int level) const {
@@ -79,10 +70,10 @@ void Panel_CompanyManagement::addUpgradeRow(int level) {
     const double price = currentCompany->dict_upgrades.at(level).price;
     setText(row, "Name", format("{} {}", locText("Level"), level));
     setText(row, "Text", currentCompany->getUpgradeText(level));
-    setText(row, "Price", price > 0 ? priceText(price) : "");
+    setText(row, "Price", price > 0 ? GlobalFunctions::moneyText(price) : "");
 
     const DataUI& pictures = *gameUI().dataUI;
-    partOf(row, "Icon").get<Image>()->sprite = isBought(level) ? pictures.icon_unlock : pictures.icon_lock;
+    setSprite(row, "Icon", isBought(level) ? pictures.icon_unlock : pictures.icon_lock);
     setShown(row, "Icon", isBought(level) || !isUnlocked(level));
 }
 
@@ -94,7 +85,7 @@ void Panel_CompanyManagement::updateEnableBuyUpgradeButton() {
     else if (!isUnlocked(level))
         labelButton(*buyUpgradeButton, format("{} {}", locText("Need level"), level - 1), false);
     else if (!canAfford(price))
-        labelButton(*buyUpgradeButton, format("{} {}", locText("Need"), priceText(price)), false);
+        labelButton(*buyUpgradeButton, format("{} {}", locText("Need"), GlobalFunctions::moneyText(price)), false);
     else
         labelButton(*buyUpgradeButton, locText("Buy"), true);
 }
@@ -106,9 +97,9 @@ void Panel_CompanyManagement::buyUpgradeAction() {
     CompanyUpgrade& upgrade = currentCompany->dict_upgrades.at(choosedLevelUpgrade);
     upgrade.bought = true;
     avatar().updateBalance(-std::exchange(upgrade.price, 0));
-    for (const auto& [level, counters] : kCountedLevels)
+    for (const auto& [level, counter] : kCountedLevels)
         if (level == choosedLevelUpgrade)
-            countInDistrict(counters, currentCompany->numberDistrict);
+            counter.raise(playerData(), currentCompany->numberDistrict);
 
     fill();
     contentUpgradeTable.mark(contentUpgradeTable.content().findChild(rowName(choosedLevelUpgrade)));

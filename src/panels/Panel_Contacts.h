@@ -6,7 +6,7 @@ namespace game {
 
 // The phone's contacts, by name. The chosen one is shown with their feelings for the player, and can be called or
 // deleted.
-class Panel_Contacts : public Panel {
+class Panel_Contacts final : public Panel {
 public:
     void fill();
     void callContactAction();

@@ -13,7 +13,6 @@
 #include "data/PlayerData.h"
 #include "panels/Shopping.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -71,7 +70,7 @@ void Panel_Courses::addCourseRow(const std::shared_ptr<Course>& course, int numb
     setShown(row, "LayerUnavailable", isLocked(*course));
     setText(row, "Name", course->name);
     setText(row, "Level", format("{} {}", locText("Level"), course->level));
-    setText(row, "Price", owned ? "" : priceText(course->price));
+    setText(row, "Price", owned ? "" : moneyText(course->price));
     setText(row, "Text_Done", numberText(roundHalfEven(done * 100)) + "/100%");
     setShown(row, "Slider_Complete", owned != nullptr);
     partOf(row, "Slider_Complete").get<Slider>()->setValue(done);
@@ -140,7 +139,7 @@ void Panel_Courses::addLectureRow(const std::string& key, int number, bool free,
     setText(row, "Text_Name", format("{} {}", locText("Lecture"), number));
     setText(row, "Text_Time", getTimeText(choosedCourse->lectureTime));
     setShown(row, "LayerImage", !open);
-    partOf(row, "Image_Small").get<Image>()->sprite = done ? imageDoneLecture : imageLockLecture;
+    setSprite(row, "Image_Small", done ? imageDoneLecture : imageLockLecture);
 }
 
 void Panel_Courses::startLecture(const std::string& key, GameObject& row) {
@@ -148,7 +147,7 @@ void Panel_Courses::startLecture(const std::string& key, GameObject& row) {
     lecture->id = key;
     lecture->type = typeActions::lecture;
     lecture->time = choosedCourse->lectureTime;
-    lecture->endTime = std::fmod(playerData().timeValue + lecture->time, GameTime::kMinutesPerDay);
+    lecture->beginAt(playerData().timeValue);
     hub().selectedAction = lecture;
     hub().speedTime = DefaultsData::fastTime;
     hub().mode = modeGame::doAction;

@@ -8,7 +8,7 @@
 namespace game {
 
 // The phone's calendar of the daily gifts: those taken in this streak, the next, and those to come.
-class Panel_DailyGift : public Panel {
+class Panel_DailyGift final : public Panel {
 public:
     struct Day {
         Ref<GameObject> focusGift, clearGift;

@@ -12,7 +12,6 @@
 #include "data/PlayerData.h"
 #include "panels/Panel_PlayerMenu.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "world/BuildObject.h"
@@ -87,7 +86,7 @@ void Panel_FindingJob::addJobRow(const std::shared_ptr<Job>& job) {
     const std::string lack = lackText(*job);
     const bool open = lack.empty();
     const GameObject& row = contentJobs.addChoice(job->id, [this, open, job] { selectJobSearch(open, job); });
-    partOf(row, "Icon").get<Image>()->sprite = open ? gameUI().dataUI->icon_job : gameUI().dataUI->icon_lock;
+    setSprite(row, "Icon", open ? gameUI().dataUI->icon_job : gameUI().dataUI->icon_lock);
     setText(row, "Name", job->name);
     setText(row, "Salary", salaryText(*job));
     setText(row, "Lack", lack);
@@ -135,7 +134,7 @@ void Panel_FindingJob::listRequirements(const Job& job) {
     if (any)
         return;
     const GameObject& row = contentReq.add("No work experience is required");
-    partOf(row, "Icon").get<Image>()->sprite = gameUI().dataUI->icon_job;
+    setSprite(row, "Icon", gameUI().dataUI->icon_job);
     setText(row, "Name", locText("No work experience is required"));
     setShown(row, "Progress", false);
     setShown(row, "Button_Help", false);
@@ -146,7 +145,7 @@ void Panel_FindingJob::addRequirementRow(const std::string& key, int needed) {
         contentReq.add(key, [key] { gameUI().panel_PlayerMenu->get<Panel_PlayerMenu>()->show_stat_info(key); });
     const int points = getPointsPlayer(key, avatar());
     const char* verdict = checkPointsPlayer(key, needed, avatar()) ? "green" : "red";
-    partOf(row, "Icon").get<Image>()->sprite = getIconPoints(key);
+    setSprite(row, "Icon", getIconPoints(key));
     setText(row, "Name", getNameFromID(key));
     setText(row, "Count", format("{} / {}", colored(numberText(points), verdict), needed));
     partOf(row, "Progress").get<Slider>()->setValue(float(points) / float(needed));

@@ -9,7 +9,7 @@ struct Job;
 
 // The phone's job search. It lists a district's jobs, lowest pay first, sets a job's requirements against the player's
 // points, and lets the player take it from the next day on.
-class Panel_FindingJob : public Panel {
+class Panel_FindingJob final : public Panel {
 public:
     void chooseDisctrict(int distNumber);
     void selectJobSearch(bool jobOpened, std::shared_ptr<Job> job);

@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/Build.h"
 #include "data/DataGame.h"
+#include "data/DistrictCounter.h"
 #include "data/GlobalFunctions.h"
 #include "data/Items.h"
 #include "data/PlayerData.h"
@@ -21,10 +22,6 @@ using namespace GlobalFunctions;
 using namespace Shopping;
 
 namespace {
-
-constexpr DistrictCounters kGoodsPlaced{&PlayerData::count_homeGoods_d1, &PlayerData::count_homeGoods_d2,
-                                        &PlayerData::count_homeGoods_d3, &PlayerData::count_homeGoods_d4,
-                                        &PlayerData::count_homeGoods_d5};
 
 bool holdsKindOf(const Build& home, const HomeGoods& item) {
     const auto& homeItems = playerData().homeItems;
@@ -47,7 +44,7 @@ void Panel_HomeGoods::addHomegoodsInThePlace(const Build& choosedRealty, const H
     placed->id = getRandomID(item.idGoods);
     placed->idParent = choosedRealty.idBuild;
     playerData().homeItems[choosedRealty.idBuild].push_back(std::move(placed));
-    countInDistrict(kGoodsPlaced, choosedRealty.numberDistrict);
+    DistrictCounters::kHomeGoods.raise(playerData(), choosedRealty.numberDistrict);
     avatar().saveData();
 }
 
@@ -91,7 +88,7 @@ void Panel_HomeGoods::fill(BuildObject& home) {
 void Panel_HomeGoods::showOwnership(const GameObject& row, const HomeGoods& goods) const {
     const bool owned = checkHaveItemInHome(goods);
     setShown(row, "LayerHave", owned);
-    setText(row, "Price", owned ? colored("You have", "green") : priceText(truncateToInt(goods.price)));
+    setText(row, "Price", owned ? colored("You have", "green") : moneyText(truncateToInt(goods.price)));
 }
 
 std::string Panel_HomeGoods::areaText() const {

@@ -5,7 +5,7 @@
 namespace game {
 
 // The list of everybody who walks the district's streets. Choosing one begins a conversation.
-class Panel_Humans : public Panel {
+class Panel_Humans final : public Panel {
 public:
     void fill();
     void selectHumanAction(Human& selectedHuman);

@@ -56,7 +56,7 @@ void Panel_Moving::fill(int number) {
         const Build::Way way = place->getTimeWay(*origin_, hub().type_place);
         setText(row, "Price",
                 byOwnCar() ? numberText(roundHalfEven(way.fare, 1)) + GlobalFunctions::locText("L")
-                           : format("{}$", truncateToInt(way.fare)));
+                           : moneyText(truncateToInt(way.fare)));
         setText(row, "Layer_time", getTimeText(float(way.minutes)));
     }
     text_priceVisit->setText("0$");
@@ -90,7 +90,7 @@ void Panel_Moving::placeChosen() {
 
 void Panel_Moving::updateInfo() {
     const auto hours = OpeningHours::of(*choosedPlace);
-    text_priceVisit->setText(format("{}$", truncateToInt(choosedPlace->priceVisit)));
+    text_priceVisit->setText(moneyText(truncateToInt(choosedPlace->priceVisit)));
     text_openingHours->setText(hours.exist() ? hours.text() : locText("OPEN"));
     updateInteractableButtons();
 }

@@ -10,7 +10,7 @@ namespace game {
 // The travel screen. It takes the player from the current building to another by metro, by taxi or in an own car, as
 // the hub's `type_place` says, and on foot when the fare cannot be paid. A short ride plays on a stage, and ends inside
 // the destination.
-class Panel_Moving : public PlaceListPanel {
+class Panel_Moving final : public PlaceListPanel {
 public:
     enum class Ride { none, inVehicle, onFoot };
 

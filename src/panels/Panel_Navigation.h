@@ -6,7 +6,7 @@ namespace game {
 
 // The navigator. It lists the district's places with their distances, marks the chosen one on the map with its opening
 // hours, and can make it the target of the minimap and the tracking arrow.
-class Panel_Navigation : public PlaceListPanel {
+class Panel_Navigation final : public PlaceListPanel {
 public:
     // The local position of both map cameras, and how far each sees to the north and the south.
     static constexpr Vec3 kCameraPlace{-500, -400, 150};

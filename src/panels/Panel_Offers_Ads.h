@@ -5,7 +5,7 @@
 namespace game {
 
 // The offer of money for watching an advertisement. The sum grows with the balance.
-class Panel_Offers_Ads : public Panel {
+class Panel_Offers_Ads final : public Panel {
 public:
     void fill();
     void action_getMoneyBonus();

@@ -7,7 +7,6 @@
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
@@ -60,7 +59,7 @@ std::string explanationTitle(const std::string& key) {
 void offerPoints(TypePoints kind) {
     GameObject& offer = partOf(*gameUI().popup_Info, "ButtonsAds");
     offer.setActive(AdsManager::offers(TypeAds::getPlayerPoints));
-    partOf(offer, "Icon").get<Image>()->sprite = getIconPoints(enumName(kind));
+    setSprite(offer, "Icon", getIconPoints(enumName(kind)));
     offer.get<Button>()->onClick = [kind] {
         sounds().playDrop();
         hub().adsManager->ShowRewardedAd(TypeAds::getPlayerPoints, kind);

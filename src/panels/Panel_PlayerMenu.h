@@ -9,7 +9,7 @@ namespace game {
 
 // The player screen: the hero's name, health, weight, calories and skills, and the saved looks to change between. It
 // also explains a skill in the info popup, which works while the screen itself is closed.
-class Panel_PlayerMenu : public Panel {
+class Panel_PlayerMenu final : public Panel {
 public:
     // The points keys of the skill rows.
     static constexpr std::array kSkills{"points_intellect",  "points_charm",     "points_rhetoric", "points_cooking",

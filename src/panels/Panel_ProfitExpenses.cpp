@@ -4,7 +4,6 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/GlobalFunctions.h"
-#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -16,7 +15,7 @@ void Panel_ProfitExpenses::fill() {
         const bool income = entry.kind == AccountingRow::Kind::income;
         const std::string amount = format("{}{}$", income ? "+" : "-", numberText(entry.amount));
         const GameObject& row = contentProfitsAndExpenses.add(format("data_{}", number++));
-        partOf(row, "Icon").get<Image>()->sprite = income ? pictures.icon_profit : pictures.icon_expense;
+        setSprite(row, "Icon", income ? pictures.icon_profit : pictures.icon_expense);
         setText(row, "Name", entry.title);
         setText(row, "Text", entry.period);
         setText(row, "Price", GlobalFunctions::colored(amount, income ? "green" : "red"));

@@ -5,7 +5,7 @@
 namespace game {
 
 // The phone's accounts: the player's regular incomes and expenses.
-class Panel_ProfitExpenses : public Panel {
+class Panel_ProfitExpenses final : public Panel {
 public:
     void fill();
     void closePanel();

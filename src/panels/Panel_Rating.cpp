@@ -2,6 +2,7 @@
 
 #include "core/GameUI.h"
 #include "core/SceneControl.h"
+#include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
 #include "platform/ui/Text.h"
 #include "services/RatingManager.h"
@@ -19,7 +20,7 @@ void fillRow(const GameObject& row, int place, const PlayerScore& entry) {
         setShown(row, format("Icon{}", medal), medal == place);
     setText(row, "Number", numberText(place));
     setText(row, "Name", entry.username.substr(0, kNameBytes));
-    setText(row, "Rating", format("{}$", entry.score));
+    setText(row, "Rating", GlobalFunctions::moneyText(entry.score));
     setShown(row, "Focus", entry.username == playerData().namePlayerID);
 }
 
@@ -27,7 +28,7 @@ void fillRow(const GameObject& row, int place, const PlayerScore& entry) {
 
 void Panel_Rating::fill() {
     textidPlayer->setText(playerData().namePlayerID);
-    text_scorePlayer->setText(numberText(playerData().balance) + "$");
+    text_scorePlayer->setText(GlobalFunctions::moneyText(playerData().balance));
 
     RatingManager& rating = *hub().ratingManager;
     contentTable.clear();

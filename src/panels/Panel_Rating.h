@@ -5,7 +5,7 @@
 namespace game {
 
 // The phone's leaderboard: the player's own line, and the board as it was last downloaded.
-class Panel_Rating : public Panel {
+class Panel_Rating final : public Panel {
 public:
     void fill();
     void closePanel();

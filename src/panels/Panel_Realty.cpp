@@ -61,14 +61,14 @@ void Panel_Realty::fill(BuildObject& offered, int type) {
 void Panel_Realty::updateInfo() {
     if (typePanel == kRealty) {
         const Build& home = *buildObj->build_data;
-        text_Price->setText(priceText(home.priceRealty));
+        text_Price->setText(moneyText(home.priceRealty));
         text_FreeArea->setText(format("{} {}", home.maxFreeAreaM2, locText("m2")));
         text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
         setActiveStars(home.statusRealty);
     } else {
         const Company& company = *buildObj->build_data->company;
-        text_Price->setText(priceText(company.price));
-        text_ProfitCompany->setText("+" + priceText(company.profit));
+        text_Price->setText(moneyText(company.price));
+        text_ProfitCompany->setText("+" + moneyText(company.profit));
         text_NeedPointsCompany->setText(locText("Need:") + " " +
                                         colored(pointsText(company.requirements, ""), "yellow"));
     }

@@ -6,7 +6,6 @@
 #include "data/GlobalFunctions.h"
 #include "data/Items.h"
 #include "data/PlayerData.h"
-#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -33,7 +32,7 @@ void Panel_Recipes::fill() {
             continue;
         const bool locked = playerData().points_cooking < dish->levelCooking;
         const GameObject& row = contentTable.add(format("recipe_{}", number++));
-        partOf(row, "Icon").get<Image>()->sprite = locked ? pictures.icon_lock : pictures.icon_unlock;
+        setSprite(row, "Icon", locked ? pictures.icon_lock : pictures.icon_unlock);
         setText(row, "Name", dish->nameFood);
         setText(row, "Ingr", ingredientsText(*dish));
         setText(row, "Req", locked ? format("{} {}", locText("Cooking level"), dish->levelCooking) : "");

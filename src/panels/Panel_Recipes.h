@@ -5,7 +5,7 @@
 namespace game {
 
 // The phone's recipes: what can be cooked at home, from which groceries and at what level of cooking.
-class Panel_Recipes : public Panel {
+class Panel_Recipes final : public Panel {
 public:
     void fill();
     void action_close();

@@ -7,7 +7,7 @@ namespace game {
 struct TimeTableEntry;
 
 // The phone's timetable: an arranged date, then the coming week of the player's job.
-class Panel_Shedule : public Panel {
+class Panel_Shedule final : public Panel {
 public:
     void fill();
     void action_close();

@@ -49,7 +49,7 @@ void Panel_Store::fill(int type_) {
             continue;
         GameObject& row = contentTable.addChoice(item->id, [this, chosen = item] { choose(chosen); });
         setText(row, "Name", item->nameAction);
-        setText(row, "Price", priceText(item->price));
+        setText(row, "Price", moneyText(item->price));
         showModel(row, item->id_item);
     }
 }
@@ -78,7 +78,7 @@ void Panel_Store::updateInfo() {
     const bool groceries = type == kGroceries;
     plusCountItemButton->interactable = minusCountItemButton->interactable = choosedItem != nullptr;
     text_count->setText(numberText(countTotal));
-    text_amount->setText(groceries ? priceText(amountTotal()) : bookText());
+    text_amount->setText(groceries ? moneyText(amountTotal()) : bookText());
     const int countTotal_BuyedItems = carriedGroceries();
     text_maxPlace->setText(format("{} / {}", countTotal_BuyedItems, player.points_strength));
 

@@ -7,7 +7,6 @@
 #include "data/GlobalFunctions.h"
 #include "data/Goals.h"
 #include "data/PlayerData.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ScrollList.h"
 
 namespace game {
@@ -20,7 +19,7 @@ void fillSet(const GameObject& row, const SetOfGoals& goals) {
     setShown(row, "LockLayer", !goals.active);
     setShown(row, "CompleteLayer", goals.completed);
     setText(row, "Name", format("{} {}{}", locText("List of tasks"), locText("No."), goals.number));
-    partOf(row, "TitleLayer").get<Image>()->sprite = gameUI().dataUI->list_titleFlags.at(goals.numberDistrict - 1);
+    setSprite(row, "TitleLayer", gameUI().dataUI->list_titleFlags.at(goals.numberDistrict - 1));
     setShown(row, "GroupRewards", !goals.dict_rewards.empty());
     showRewards(row, goals);
     RowList targets = partOf(row, "Content");

@@ -6,7 +6,7 @@
 namespace game {
 
 // The phone's goals: a district's goal lists with their targets and rewards.
-class Panel_Tasks : public Panel {
+class Panel_Tasks final : public Panel {
 public:
     void fill(int numberDistrict);
     void choose_district(int numberDistrict);

@@ -17,10 +17,6 @@ void showStars(const Stars& stars, int count) {
         stars[star]->setActive(star < count && count <= std::ssize(stars));
 }
 
-std::string priceText(double price) {
-    return numberText(price) + "$";
-}
-
 std::string pointsText(const PointsTable& points, std::string_view sign) {
     std::string text;
     for (const auto& [key, count] : points)
@@ -30,11 +26,6 @@ std::string pointsText(const PointsTable& points, std::string_view sign) {
 
 bool canAfford(double price) {
     return price <= 0 || price <= playerData().balance;
-}
-
-void countInDistrict(const DistrictCounters& counters, int numberDistrict) {
-    if (numberDistrict >= 1 && numberDistrict <= std::ssize(counters))
-        playerData().*counters[numberDistrict - 1] += 1;
 }
 
 void celebrateAt(const BuildObject& building) {

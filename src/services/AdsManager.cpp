@@ -18,7 +18,6 @@ namespace {
 
 constexpr TypeAds kRewardedKinds[] = {TypeAds::fullIndicators, TypeAds::refuelAllCars, TypeAds::getPlayerPoints,
                                       TypeAds::getMoneyBonus};
-constexpr float kFullNeed = 100;
 constexpr int kRewardPoints = 2;
 constexpr double kRefreshSeconds = 1;
 
@@ -144,7 +143,7 @@ void AdsManager::getReward(TypeAds type, TypePoints type_points, double money_bo
         return;
     PlayerData& player = playerData();
     switch (type) {
-    case TypeAds::fullIndicators: player.energy = player.emotions = player.food = kFullNeed; break;
+    case TypeAds::fullIndicators: player.energy = player.emotions = player.food = PlayerData::kFullNeed; break;
     case TypeAds::getPlayerPoints:
         if (canBeBoosted(type_points))
             *player.pointsField(type_points) += kRewardPoints;

@@ -61,7 +61,7 @@ void DailyGiftManager::getEverydayGift() {
     if (!gift.pointsKey.empty())
         rewards[gift.pointsKey] = gift.points;
     const std::string title = format("{} {}.", GlobalFunctions::locText("The daily reward. Day"), day);
-    gameUI().openPanelGetReward(GlobalFunctions::getFormattedString(title, 0, "yellow"), rewards);
+    gameUI().openPanelGetReward(GlobalFunctions::colored(title, "yellow"), rewards);
     AnalyticsManager::log(format("daily_gift_{}", day));
 }
 

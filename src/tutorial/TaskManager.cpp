@@ -2,6 +2,7 @@
 
 #include "core/GameUI.h"
 #include "core/Hub.h"
+#include "data/DistrictCounter.h"
 #include "data/GlobalFunctions.h"
 #include "data/Records.h"
 #include "services/AnalyticsManager.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double kCheckSeconds = 2;
 constexpr float kSportCarPower = 600;
 constexpr double kMainActorPay = 10000;
-constexpr int kDistricts = 5;
 
 // Nothing leaves the progress as it is.
 using Progress = std::optional<int>;
@@ -42,41 +42,32 @@ bool ownsGood(const PlayerData& player, typeItem kind) {
 }
 
 // The kinds that count within the list's own district.
-Progress measureInDistrict(const Task& task, int district, const PlayerData& p) {
-    if (district < 1 || district > kDistricts)
+Progress measureInDistrict(const Task& task, int district, const PlayerData& player) {
+    if (district < 1 || district > DefaultsData::kDistricts)
         return std::nullopt;
-    const auto here = [district](std::array<int, kDistricts> counters) { return counters[district - 1]; };
-    const int boughtLooks = static_cast<int>(p.clothes.size()) - 1;
+    const int boughtLooks = static_cast<int>(player.clothes.size()) - 1;
 
     using enum typeOfTarget;
     switch (task.type) {
     case buyLooks:
-        if (district == 1 && boughtLooks < task.count_actions)
-            return std::nullopt;
-        return here({boughtLooks, p.count_looks_d2, p.count_looks_d3, p.count_looks_d4, p.count_looks_d5});
+        if (district == 1)
+            return boughtLooks < task.count_actions ? std::nullopt : Progress(boughtLooks);
+        return DistrictCounters::kLooks.read(player, district);
     case buyApartments:
-        return countRows(p.realty, [district](const Build& home) {
+        return countRows(player.realty, [district](const Build& home) {
             return home.typeBuild == typeBuilds::apartment && home.numberDistrict == district && !home.rent;
         });
     case buyHouses:
-        return countRows(p.realty, [district](const Build& home) {
+        return countRows(player.realty, [district](const Build& home) {
             return home.typeBuild == typeBuilds::house && home.numberDistrict == district;
         });
     case buyCompanies:
-        return countRows(p.companies,
+        return countRows(player.companies,
                          [district](const Company& company) { return company.numberDistrict == district; });
-    case buyHomegoods:
-        return here({p.count_homeGoods_d1, p.count_homeGoods_d2, p.count_homeGoods_d3, p.count_homeGoods_d4,
-                     p.count_homeGoods_d5});
-    case upgradeCompany_level_1:
-        return here({p.count_companyUpgrades_d1_l1, p.count_companyUpgrades_d2_l1, p.count_companyUpgrades_d3_l1,
-                     p.count_companyUpgrades_d4_l1, p.count_companyUpgrades_d5_l1});
-    case upgradeCompany_level_5:
-        return here({p.count_companyUpgrades_d1_l5, p.count_companyUpgrades_d2_l5, p.count_companyUpgrades_d3_l5,
-                     p.count_companyUpgrades_d4_l5, p.count_companyUpgrades_d5_l5});
-    case upgradeCompany_level_10:
-        return here({p.count_companyUpgrades_d1_l10, p.count_companyUpgrades_d2_l10, p.count_companyUpgrades_d3_l10,
-                     p.count_companyUpgrades_d4_l10, p.count_companyUpgrades_d5_l10});
+    case buyHomegoods: return DistrictCounters::kHomeGoods.read(player, district);
+    case upgradeCompany_level_1: return DistrictCounters::kUpgradesToLevel1.read(player, district);
+    case upgradeCompany_level_5: return DistrictCounters::kUpgradesToLevel5.read(player, district);
+    case upgradeCompany_level_10: return DistrictCounters::kUpgradesToLevel10.read(player, district);
     default: return std::nullopt;
     }
 }
@@ -157,7 +148,7 @@ void complete(SetOfGoals& list) {
     if (list.dict_rewards.empty())
         return;
     gameUI().openPanelGetReward(format("{}: '{}'.", GlobalFunctions::locText("You have completed the list of goals"),
-                                       GlobalFunctions::getFormattedString(list.nameOfSet, 0, "yellow")),
+                                       GlobalFunctions::colored(list.nameOfSet, "yellow")),
                                 list.dict_rewards);
 }
 

@@ -3,9 +3,16 @@
 #include "core/MyPlayer.h"
 #include "data/PlayerData.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Text.h"
 #include "world/Human.h"
 
 namespace game {
+namespace {
+
+// From this intoxication on, a character staggers.
+constexpr float kDrunk = 50;
+
+} // namespace
 
 struct AnimationController::Walker {
     game::sex sex;
@@ -14,6 +21,14 @@ struct AnimationController::Walker {
     float drunkWalk;
     float womanWalk;
 };
+
+const char* AnimationController::idleAnimation(float intox) {
+    return intox >= kDrunk ? "Animation_Drunk" : "Idle";
+}
+
+std::string AnimationController::kissAnimation(sex gender, int number) {
+    return format("Animation_Kiss_{}_{}", gender == sex::male ? "Male" : "Female", number);
+}
 
 void AnimationController::onCreate() {
     animator = object().get<Animator>();
@@ -54,7 +69,7 @@ void AnimationController::playLocomotion(ModeUnit mode_unit, const Walker& walke
     const bool drunk = walker.intox >= kDrunk;
     switch (mode_unit) {
     case ModeUnit::none: return;
-    case ModeUnit::idle: return setAnimation(drunk ? "Animation_Drunk" : "Idle");
+    case ModeUnit::idle: return setAnimation(idleAnimation(walker.intox));
     case ModeUnit::run: return setAnimation(drunk ? "Animation_Run_Drunk" : "Animation_Run");
     case ModeUnit::walk:
         if (drunk)

@@ -17,8 +17,9 @@ class MyPlayer;
 // on every person of the city.
 class AnimationController final : public Component {
 public:
-    // From this intoxication on, a character staggers.
-    static constexpr float kDrunk = 50;
+    // The names of the animations: standing still at that intoxication, and the first or second kind of kiss.
+    static const char* idleAnimation(float intox);
+    static std::string kissAnimation(sex gender, int number);
 
     // With a `resetTime`, the animation holds for that many seconds and then gives way to idling.
     void setAnimation(std::string_view id, float resetTime = 0, float speed = 1);

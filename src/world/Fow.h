@@ -19,7 +19,7 @@ namespace FOV = Game::Tools::FOV;
 // A fog of war, thrown by the projector on the same object: black where the tracked object has never looked, grey where
 // it once did, clear where it looks now. The grid's cells are half a unit wide, from the origin along +x and +z. Call
 // `InitMap`, then `StartFow`.
-class Fow : public Component {
+class Fow final : public Component {
 public:
     // In cells.
     unsigned ViewRadius = 5;

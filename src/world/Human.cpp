@@ -108,7 +108,7 @@ void Human::setAnimation(const std::string& id, float resetTime, float speed, bo
     if (anim_active || !animator)
         return;
     anim_active = resetTime > 0;
-    currentAnimation = id == "Idle" && intox >= AnimationController::kDrunk ? "Animation_Drunk" : id;
+    currentAnimation = id == "Idle" ? AnimationController::idleAnimation(intox) : id;
     animator->play(currentAnimation);
     animator->setSpeed(speed);
 

@@ -128,6 +128,8 @@ public:
 
     // Translated.
     std::string getRandomSMS() const;
+    // Shows it in the message box as a text message from this person.
+    void sendTextMessage(const std::string& text) const;
 
     void onStart() override;
 

@@ -9,23 +9,9 @@
 #include "world/Human.h"
 
 namespace game {
-namespace {
 
 using namespace GameTime;
 using GlobalFunctions::locText;
-
-void cookAtHome(const Food& dish) {
-    PlayerData& player = playerData();
-    const auto home = findRow(player.realty, player.currentBuild->idBuild);
-    for (const auto& [id, amount] : dish.dict_Ingridients) {
-        if (home)
-            home->save_Product(id, -amount);
-        if (const auto product = findRow(DataGame::dict_Products, id))
-            player.ccalToday += static_cast<float>(product->ccal * amount);
-    }
-}
-
-} // namespace
 
 void Human::fixDate(int minutesAhead) {
     const int minute = truncateToInt(playerData().timeValue) + minutesAhead;
@@ -75,11 +61,11 @@ std::string Human::selectRandomOrder() {
 void Human::executePlaceAction(const std::shared_ptr<ActionMyPlayer>& list_Action) {
     ActionMyPlayer& action = *list_Action;
     if (action.time > 0) {
-        action.endTime = std::fmod(playerData().timeValue + action.time, float{kMinutesPerDay});
+        action.beginAt(playerData().timeValue);
         action.actionWitnTime = true;
     }
     if (action.type == typeActions::food && action.food_ && isInsideHome())
-        cookAtHome(*action.food_);
+        avatar().eatIngredients(*action.food_, findRow(playerData().realty, playerData().currentBuild->idBuild).get());
     gameUI().executeAction(list_Action);
     avatar().updateBalance(-action.price);
 }

@@ -42,4 +42,8 @@ std::string Human::getRandomSMS() const {
     return GlobalFunctions::locText(kGreetings[Random::range(0, choices)]) + emoticonFor(effectiveSympathy());
 }
 
+void Human::sendTextMessage(const std::string& text) const {
+    showMessage(text, GlobalFunctions::locText("SMS from") + " " + nameHuman);
+}
+
 } // namespace game

@@ -16,7 +16,7 @@ protected:
         action->type = typeActions::action;
         action->actionWitnTime = true;
         action->time = minutes;
-        action->endTime = std::fmod(playerData().timeValue + minutes, float(GameTime::kMinutesPerDay));
+        action->beginAt(playerData().timeValue);
         gameUI().executeAction(action);
         return *action;
     }

@@ -20,7 +20,6 @@ constexpr double kSlideLimitSeconds = 5;
 constexpr int kMostNestedScreens = 12;
 constexpr int kWalkAttempts = 4;
 constexpr float kStepFromDoor = 3.5f;
-constexpr float kFullHealth = 100;
 constexpr float kHungryBelow = 50;
 
 // From the topmost down.
@@ -116,7 +115,7 @@ std::string Player::home() {
 }
 
 void Player::recoverInHospital() {
-    while (playerData().health < kFullHealth)
+    while (playerData().health < PlayerData::kFullNeed)
         if (playerData().food >= kHungryBelow || !eat())
             doBestAction([](const ActionMyPlayer& action) {
                 return playerData().energy < kHungryBelow ? action.energy : action.emotions * action.time;

@@ -1,5 +1,6 @@
 #include "scenes/district/Site.h"
 
+#include "core/LocationManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr char kNightTag[] = "WindowLight";
 constexpr float kWallHeight = 4;
 // A little more than the radius of the avatar's capsule.
 constexpr float kClearance = 0.5f;
@@ -91,7 +91,7 @@ void Site::interpret(GameObject& node) {
         renderer->fadesWhenInTheWay = true;
         if (const float z = node.position().z; z > kFarTownSouth && z <= StreetPlan::kTown.max.y + 1)
             renderer->layer = kFarTownLayer;
-        if (node.tag() == kNightTag)
+        if (node.tag() == LocationManager::kNightTag)
             showOnlyAtNight(*renderer);
     }
     if (node.name() == "Solid") {
@@ -100,7 +100,7 @@ void Site::interpret(GameObject& node) {
     } else if (node.name() == "Walkway") {
         const Bounds bounds = boundsOf(node);
         addWalkway({{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}});
-    } else if (node.tag() == "Light") {
+    } else if (node.tag() == LocationManager::kLampTag) {
         Light& lamp = node.add<Light>();
         lamp.color = kLampColor;
         lamp.intensity = kLampIntensity;
@@ -113,8 +113,8 @@ void Site::interpret(GameObject& node) {
 
 void lightAtNight(GameObject& object, Bounds limits) {
     MeshRenderer& day = *object.get<MeshRenderer>();
-    GameObject& lights = object.addChild(kNightTag);
-    lights.setTag(kNightTag);
+    GameObject& lights = object.addChild(LocationManager::kNightTag);
+    lights.setTag(LocationManager::kNightTag);
     MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true, limits));
     night.layer = day.layer;
     night.isStatic = day.isStatic;

@@ -1,5 +1,6 @@
 #include "scenes/effects/Daylight.h"
 
+#include "core/GameTime.h"
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,8 +32,9 @@ constexpr Hour kHours[] = {
 };
 // clang-format on
 
-constexpr float kHoursPerDay = 24;
-constexpr float kMorning = 9 / kHoursPerDay;
+using GameTime::kHoursPerDay;
+
+constexpr float kMorning = 9.0f / kHoursPerDay;
 constexpr Vec3 kMorningAngles{45, 83, 0};
 // From the camera's left, so that the fronts of the buildings are in the sun and no shadow hides behind its owner.
 constexpr Vec3 kLean{1.5f, -1.15f, 1.3f};

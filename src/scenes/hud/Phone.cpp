@@ -36,7 +36,6 @@ constexpr Application kApplications[] = {
 constexpr float kSlideScale = 2;
 
 constexpr float kPhoneWidth = 380;
-constexpr float kPhoneRadius = 44;
 constexpr float kTileSize = 76;
 constexpr float kBeyondAnyScreen = 8000;
 
@@ -77,7 +76,7 @@ void addPhoneMenu(Widget parent, GameUI& hud) {
                                     .onClick(call(hud, &GameUI::open_panel_mobile, true));
 
     const Sprite body =
-        Sprite::panel(Theme::kCard, kPhoneRadius).withGradient(Theme::kPanel).withBorder(8, Theme::kWell);
+        Sprite::panel(Theme::kCard, Theme::kPhoneRadius).withGradient(Theme::kPanel).withBorder(8, Theme::kWell);
     Widget phone = menu.addPanel("Handset").sprite(body.withShadow(6, Theme::kRaised)).width(kPhoneWidth);
     phone.column(Theme::kPadding).padding({24, 22}).align(Align::start);
     phone.addImage("Speaker", Sprite::circle(Theme::kWell)).size(96, 16);

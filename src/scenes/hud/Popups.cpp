@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kPopupWidth = 560;
 constexpr float kPopupMaxHeight = 640;
-constexpr float kPopupPadding = 24;
 
 // The panel of a popup, over its hidden backdrop, which `field` is given.
 Widget addPopup(Widget parent, std::string name, GameUI::Object& field) {
@@ -19,7 +18,7 @@ Widget addPopup(Widget parent, std::string name, GameUI::Object& field) {
         .width(kPopupWidth)
         .maxHeight(kPopupMaxHeight)
         .column(Theme::kPadding)
-        .padding(kPopupPadding);
+        .padding(Theme::kPopupPadding);
 }
 
 void addChoices(Widget parent, GameUI& hud) {

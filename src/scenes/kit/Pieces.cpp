@@ -24,17 +24,22 @@ void addEmptyNote(Widget content, std::string_view icon, std::string label) {
     showWhile(note, [list = RowList(content.object())] { return list.rows().empty(); });
 }
 
+Widget addDistrictTabs(Widget parent, DistrictTabs& tabs, const std::function<void(int)>& onChoose) {
+    Widget row = parent.addRow("Districts", Theme::kSmallGap);
+    for (int number = 1; number <= DefaultsData::kDistricts; ++number) {
+        Widget tab = row.addTab(format("tab_district_{}", number), "", [onChoose, number] { onChoose(number); });
+        tabs.focus[number - 1] = tab.text(numberText(number)).child("Focus").named(format("focus_{}", number));
+    }
+    return row;
+}
+
 void addDistrictHeader(Widget screen, std::string label, DistrictTabs& tabs, const std::function<void(int)>& onChoose,
                        Handler onClose) {
     Widget header = screen.addRow("Header");
     header.addLabel(std::move(label), Theme::kTitle).named("Title");
     tabs.text_NameDistrict = header.addText("text_NameDistrict", Theme::kValue).color(Theme::kMuted).grow();
-    Widget row = header.addRow("Districts", Theme::kSmallGap);
-    for (int number = 1; number <= DistrictTabs::kDistricts; ++number) {
-        Widget tab = row.addTab(format("tab_district_{}", number), "", [onChoose, number] { onChoose(number); });
-        tab.text(numberText(number)).grow(0).width(Theme::kTouchSize);
-        tabs.focus[number - 1] = tab.child("Focus").named(format("focus_{}", number));
-    }
+    for (GameObject* tab : addDistrictTabs(header, tabs, onChoose).object().childView())
+        Widget(*tab).grow(0).width(Theme::kTouchSize);
     header.addCloseButton(std::move(onClose));
 }
 

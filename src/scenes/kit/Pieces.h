@@ -13,7 +13,9 @@ Widget addEmblem(Widget column, std::string_view icon, Color color);
 // A line that stands in the middle of a list's window while the list has no rows.
 void addEmptyNote(Widget content, std::string_view icon, std::string label);
 
-// A header with the chosen district's name and the tabs "tab_district_1" to "tab_district_5".
+// A row that the tabs "tab_district_1" to "tab_district_5" share evenly.
+Widget addDistrictTabs(Widget parent, DistrictTabs& tabs, const std::function<void(int)>& onChoose);
+// A header with those tabs and the chosen district's name.
 void addDistrictHeader(Widget screen, std::string label, DistrictTabs& tabs, const std::function<void(int)>& onChoose,
                        Handler onClose);
 

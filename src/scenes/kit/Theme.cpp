@@ -88,6 +88,10 @@ Sprite curtain() {
     return Sprite::panel(kWell).withGradient(kCard);
 }
 
+Sprite veil(float strength) {
+    return Sprite::panel(kPanel.withAlpha(strength), kCardRadius);
+}
+
 Sprite shade(float radius) {
     return Sprite::panel(kBlack.withAlpha(0.62f), radius);
 }

@@ -25,18 +25,23 @@ inline constexpr Color kGold = Color::hex(0xFFD23F);
 inline constexpr Color kPurple = Color::hex(0xE68AFF);
 inline constexpr Color kPink = Color::hex(0xFF7EB6);
 
+// The label of a sunken tab that is not the chosen one.
+inline constexpr Color kOtherTab = Color::hex(0x4AACF7);
+
 // The needs.
 inline constexpr Color kEnergy = kGold;
 inline constexpr Color kMood = kPurple;
 inline constexpr Color kFood = kOrange;
 
+inline constexpr float kPhoneRadius = 44;
 inline constexpr float kPanelRadius = 20;
 inline constexpr float kCardRadius = 14;
 inline constexpr float kBadgeRadius = 9;
 
-// Between a panel and the screen's edge, inside a panel, and between neighbours.
+// Between a panel and the screen's edge, inside a panel and a popup, and between neighbours.
 inline constexpr float kMargin = 16;
 inline constexpr float kPadding = 16;
+inline constexpr float kPopupPadding = 24;
 inline constexpr float kGap = 12;
 inline constexpr float kSmallGap = 6;
 // The side of an icon button and the height of a text button, field, tab or list row.
@@ -76,6 +81,8 @@ Sprite spotlight();
 Sprite dusk();
 // Hides the whole screen.
 Sprite curtain();
+// Lets a card that is out of reach fade into its panel.
+Sprite veil(float strength);
 // Darkens what is behind it.
 Sprite shade(float radius = 0);
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/Widget.h"
 
+#include "core/Panel.h"
 #include "platform/ui/Canvas.h"
 
 #include <stdexcept>
@@ -45,10 +46,7 @@ ScreenRect& Widget::rect() const {
 }
 
 Widget Widget::child(std::string_view name) const {
-    GameObject* found = object_->findDescendant(name);
-    if (!found)
-        throw std::logic_error(format("{0} has no child \"{1}\"", object_->path(), name));
-    return *found;
+    return partOf(*object_, name);
 }
 
 void Widget::throwMissing() const {

@@ -6,16 +6,16 @@ namespace game {
 namespace {
 
 constexpr float kOfferWidth = 480;
-constexpr float kOfferPadding = 24;
 
 } // namespace
 
 void buildAdOfferScreen(GameObject& screen, SceneControl& /*hub*/) {
     auto& offer = screen.add<Panel_Offers_Ads>();
-    Widget popup = Widget(screen).addBackdrop("Backdrop").addPanel("Popup").width(kOfferWidth).padding(kOfferPadding);
+    Widget popup =
+        Widget(screen).addBackdrop("Backdrop").addPanel("Popup").width(kOfferWidth).padding(Theme::kPopupPadding);
     popup.addHeader("Money bonus", call(offer, &Panel_Offers_Ads::closeAction));
 
-    Widget prize = popup.addWell("Prize").padding(kOfferPadding);
+    Widget prize = popup.addWell("Prize").padding(Theme::kPopupPadding);
     addEmblem(prize, "cash-multiple", Theme::kGreen);
     offer.value_getMoneyBonus = prize.addText("value_getMoneyBonus", Theme::kDisplay).color(Theme::kGreen).centered();
     prize.addLabel("Watch a short video to the end, and the money is yours.", Theme::kCaption).centered();

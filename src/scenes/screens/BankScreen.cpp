@@ -47,6 +47,8 @@ void addLoan(Widget parent, Panel_Bank& bank) {
     bank.textAmountCredit = figure.addText("textAmountCredit", Theme::kDisplay).color(Theme::kOrange);
     bank.textInfo_1 = figure.addText("textInfo_1", Theme::kCaption).height(kInfoHeight).centered();
 
+    bank.chosenPeriodColor = Theme::kWhite;
+    bank.otherPeriodColor = Theme::kOtherTab;
     Widget tabs = card.addGrid("Periods", Panel_Bank::kPeriods, kFit, Theme::kSmallGap);
     for (int number = 1; number <= Panel_Bank::kPeriods; ++number) {
         const Period& period = kPeriods[number - 1];

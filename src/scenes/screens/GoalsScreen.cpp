@@ -20,8 +20,7 @@ void addTargets(Widget card) {
 
 // Veils the card, and sets a seal in its corner.
 void addSeal(Widget card, std::string name, std::string_view icon, Color color) {
-    Widget veil =
-        card.addImage(std::move(name), Sprite::panel(Theme::kPanel.withAlpha(0.35f), Theme::kCardRadius)).fill();
+    Widget veil = card.addImage(std::move(name), Theme::veil(0.35f)).fill();
     Widget seal = veil.addImage("Seal", Sprite::circle(Theme::kWell).withBorder(2, color));
     seal.at(Anchor::topRight, 2).size(38, 38).addIcon(icon, color, 22);
 }

@@ -16,10 +16,7 @@ void addJobList(Widget parent, Panel_FindingJob& jobs) {
     addEmptyNote(list.content, "briefcase", "Nobody in this district is hiring.");
 
     Widget row = list.item.minSize(0, kRowHeight).align(Align::start);
-    row.addImage("Locked", Sprite::panel(Theme::kPanel.withAlpha(0.6f), Theme::kCardRadius))
-        .fill()
-        .object()
-        .setSiblingIndex(0);
+    row.addImage("Locked", Theme::veil(0.6f)).fill().object().setSiblingIndex(0);
     row.addIcon({});
     Widget texts = row.addColumn("Texts", 0).grow();
     texts.addText("Name", Theme::kName).lines(1);
@@ -79,7 +76,7 @@ void buildJobScreen(GameObject& screen, SceneControl& /*hub*/) {
     addDistrictHeader(
         screen, "Job", jobs.districts, [panel = Ref(jobs)](int number) { panel->chooseDisctrict(number); },
         call(jobs, &Panel_FindingJob::action_close));
-    for (int number = 1; number <= DistrictTabs::kDistricts; ++number)
+    for (int number = 1; number <= DefaultsData::kDistricts; ++number)
         jobs.districts.focus[number - 1]->setName(format("focusDistrictObject_{}", number));
     Widget body = Widget(screen).addRow("Body").grow();
     addJobList(body, jobs);

@@ -2,6 +2,7 @@
 #include "panels/Panel_Moving.h"
 #include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
+#include "scenes/kit/Pieces.h"
 #include "scenes/kit/ShownWhile.h"
 #include "scenes/screens/PlaceList.h"
 #include "scenes/screens/Screens.h"
@@ -18,13 +19,8 @@ constexpr float kProgressWidth = 560;
 void addPlaces(Widget parent, Panel_Moving& travel) {
     Widget places = parent.addPanel("panel_places").width(kPlaceListWidth + 2 * Theme::kPadding).hidden();
     travel.panel_places = places;
-    Widget tabs = places.addRow("Districts", Theme::kSmallGap);
-    for (int district = 1; district <= DistrictTabs::kDistricts; ++district) {
-        Widget tab = tabs.addTab(format("tab_district_{}", district), "",
-                                 call(travel, &Panel_Moving::choose_district, district));
-        travel.districts.focus[district - 1] =
-            tab.text(numberText(district)).child("Focus").named(format("focus_{}", district));
-    }
+    addDistrictTabs(places, travel.districts, [panel = Ref(travel)](int number) { panel->choose_district(number); });
+
     Widget row = addPlaceList(places, travel);
     row.addBadge("Layer_time", "clock");
     row.addText("Price", Theme::kName).lines(1).color(Theme::kYellow).width(kPriceWidth).textAlign(Align::end);

@@ -1,3 +1,4 @@
+#include "core/LocationManager.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "core/SceneData.h"
@@ -67,10 +68,10 @@ bool isKiss(std::string_view animation) {
 // What the hero does while the person plays that animation.
 std::string heroAnimation(const std::string& partners) {
     if (isKiss(partners))
-        return format("Animation_Kiss_{}_{}", playerData().sex == sex::male ? "Male" : "Female", partners.back());
+        return AnimationController::kissAnimation(playerData().sex, partners.back() - '0');
     if (partners == "Animation_Talk_Phone_1")
         return partners;
-    return playerData().intox >= AnimationController::kDrunk ? "Animation_Drunk" : "Idle";
+    return AnimationController::idleAnimation(playerData().intox);
 }
 
 // Runs while the stage's camera does. It puts up the set that suits the conversation and a likeness of the hero, so
@@ -120,7 +121,7 @@ private:
         if (kind == typeEventDialog::meeting)
             Models::create("talk_tableForTwo", scenery_);
         for (MeshRenderer* renderer : scenery_->getAllInChildren<MeshRenderer>()) {
-            if (renderer->object().tag() == "WindowLight") {
+            if (renderer->object().tag() == LocationManager::kNightTag) {
                 renderer->castShadows = false;
                 renderer->setEnabled(DefaultsData::night);
             }

@@ -2,6 +2,7 @@
 #include "core/SceneControl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "scenes/district/Site.h"
 #include "scenes/district/StreetPlan.h"
 #include "scenes/stages/Stages.h"
 
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr Vec3 kCarSize{1.9f, 2, 4.6f};
-constexpr float kFacingWest = -90;
 
 // Blocks the avatar while a car stands on the spot.
 class ParkingBay final : public Component {

@@ -1,5 +1,6 @@
 #include "scenes/stages/RideStages.h"
 
+#include "core/LocationManager.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "data/DefaultsData.h"
@@ -150,7 +151,7 @@ public:
         if (std::exchange(lit_, DefaultsData::night) == DefaultsData::night)
             return;
         for (MeshRenderer* glow : object().getAllInChildren<MeshRenderer>())
-            if (glow->object().tag() == "WindowLight")
+            if (glow->object().tag() == LocationManager::kNightTag)
                 glow->setEnabled(DefaultsData::night);
         for (Light* lamp : object().getAllInChildren<Light>())
             lamp->setEnabled(DefaultsData::night);
@@ -170,7 +171,7 @@ Light& addLamp(GameObject& object) {
 }
 
 void addLamps(GameObject& node) {
-    if (node.tag() == "Light")
+    if (node.tag() == LocationManager::kLampTag)
         addLamp(node);
     for (GameObject* child : node.childView())
         addLamps(*child);

@@ -6,6 +6,7 @@
 #include "platform/physics/CharacterController.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/items/Items.h"
+#include "scenes/kit/Theme.h"
 #include "scenes/people/People.h"
 #include "scenes/startup/Portrait.h"
 #include "world/AnimationController.h"
@@ -56,7 +57,7 @@ void createTemplates(SceneData& registry) {
     registry.effect_coming = Effects::arrivalCircle();
     registry.effect_firework = Effects::firework();
     registry.effect_trackingArrow = Effects::trackingArrow();
-    registry.minimap_point_target_1 = Effects::minimapMarker(Color::hex(0xFF6951));
+    registry.minimap_point_target_1 = Effects::minimapMarker(Theme::kRed);
 }
 
 } // namespace game

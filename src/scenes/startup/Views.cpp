@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "scenes/district/CityView.h"
 #include "scenes/effects/Daylight.h"
+#include "scenes/kit/Theme.h"
 #include "world/CameraController.h"
 #include "world/DisableSubCamShadows.h"
 #include "world/Minimap.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr float kMapCameraHeight = 150;
 constexpr RenderTexture kTownMapPicture{1280, 1024};
 constexpr RenderTexture kMinimapPicture{384, 384};
-constexpr Color kMapBackground = Color::hex(0x1B2438);
 
 GameObject& addMainCamera(GameObject& parent) {
     GameObject& object = parent.addChild("MainCamera");
@@ -36,7 +36,7 @@ GameObject& addMapCamera(GameObject& parent, std::string name, float reach, Rend
     Camera& camera = object.add<Camera>();
     camera.lens = {.orthographic = true, .orthographicSize = reach};
     camera.layers = kMapLayer;
-    camera.background = kMapBackground;
+    camera.background = Theme::kPanel;
     camera.target = std::make_shared<RenderTexture>(picture);
     camera.drawsOnChangeOnly = true;
     return object;
