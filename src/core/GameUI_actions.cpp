@@ -1,4 +1,3 @@
-#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/Panel.h"

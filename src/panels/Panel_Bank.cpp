@@ -10,8 +10,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
-#include <optional>
-
 namespace game {
 
 using namespace GlobalFunctions;

@@ -5,7 +5,6 @@
 #include "data/Build.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
-#include "panels/Shopping.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Text.h"

@@ -13,7 +13,6 @@
 #include "panels/Panel_Barnershop.h"
 #include "panels/Panel_Butik.h"
 #include "panels/Panel_CompanyManagement.h"
-#include "panels/Panel_Courses.h"
 #include "panels/Panel_HomeGoods.h"
 #include "panels/Panel_Realty.h"
 #include "panels/Panel_Store.h"

@@ -1,6 +1,5 @@
 #include "panels/Panel_Courses.h"
 
-#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
@@ -15,8 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-
-#include <cmath>
 
 namespace game {
 

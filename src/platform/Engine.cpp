@@ -10,8 +10,6 @@
 #include "platform/system/Keyboard.h"
 #include "platform/system/Random.h"
 
-#include <cmath>
-
 namespace platform {
 
 Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {

@@ -8,7 +8,6 @@
 #include "services/AnalyticsManager.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace game {

@@ -3,8 +3,6 @@
 #include "data/Enums.h"
 #include "data/Prelude.h"
 
-#include <optional>
-
 namespace game {
 
 class Human;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-TEST(Format, NumbersHaveNoNoiseAndNoExponent) {
+TEST(FormatTest, NumbersHaveNoNoiseAndNoExponent) {
     const std::pair<double, const char*> cases[] = {{36 * 1.3, "46.8"},
                                                     {-0.0, "0"},
                                                     {-2.5, "-2.5"},
@@ -18,16 +18,16 @@ TEST(Format, NumbersHaveNoNoiseAndNoExponent) {
     EXPECT_EQ(numberText(49 * 0.8f), "39.2");
 }
 
-TEST(Format, NamesSortAsPeopleExpect) {
+TEST(FormatTest, NamesSortAsPeopleExpect) {
     EXPECT_TRUE(nameComesBefore("apartment", "Bar"));
     EXPECT_TRUE(nameComesBefore("ёлка", "Жук"));
 }
 
-TEST(Format, EscapingLeavesNothingThatShapesAUrl) {
+TEST(FormatTest, EscapingLeavesNothingThatShapesAUrl) {
     EXPECT_EQ(System::escapeUrl("a b+/?#%я_1"), "a+b%2B%2F%3F%23%25%D1%8F_1");
 }
 
-TEST(Format, DatesFollowTheCalendar) {
+TEST(FormatTest, DatesFollowTheCalendar) {
     EXPECT_EQ(DateTime::fromDate(2000, 1, 1).ticks, 630822816000000000);
     EXPECT_EQ(DateTime::parse("2028-02-28")->addDays(2).dateText(), "2028-03-01");
     EXPECT_FALSE(DateTime::parse("2027-02-29") || DateTime::parse("soon"));

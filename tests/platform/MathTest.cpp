@@ -4,7 +4,7 @@
 
 namespace platform {
 
-TEST(Math, EulerAnglesPitchDownAndTurnRight) {
+TEST(MathTest, EulerAnglesPitchDownAndTurnRight) {
     EXPECT_LT(glm::distance(fromEuler({90, 0, 0}) * kForward, -kUp), 1e-5f);
     EXPECT_LT(glm::distance(fromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
     EXPECT_LT(glm::distance(toEuler(fromEuler({20, 200, 310})), Vec3(20, 200, 310)), 1e-3f);

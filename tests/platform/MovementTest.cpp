@@ -14,7 +14,7 @@ struct Zone : Component {
     std::string events;
 };
 
-class Movement : public EngineTest {
+class MovementTest : public EngineTest {
 protected:
     static BoxCollider& box(Vec3 center, Vec3 size) {
         GameObject& object = GameObject::create("Box");
@@ -33,7 +33,7 @@ protected:
     GameObject& walker = GameObject::create("Walker");
 };
 
-TEST_F(Movement, TheCapsuleSlidesAlongAThinWallAndStopsInACorner) {
+TEST_F(MovementTest, TheCapsuleSlidesAlongAThinWallAndStopsInACorner) {
     box({0, 1, 2}, {40, 2, 0.1f});
     box({10, 0.25f, 0}, {0.5f, 0.5f, 40});
     CharacterController& controller = walker.add<CharacterController>();
@@ -43,7 +43,7 @@ TEST_F(Movement, TheCapsuleSlidesAlongAThinWallAndStopsInACorner) {
     EXPECT_LT(glm::distance(walker.position(), Vec3(9.35f, 0, 1.55f)), 0.03f);
 }
 
-TEST_F(Movement, PlacingReportsNoExitAndAnEntryOnlyOnceReportsResume) {
+TEST_F(MovementTest, PlacingReportsNoExitAndAnEntryOnlyOnceReportsResume) {
     const Zone& home = zone({5, 1, 0});
     const Zone& shop = zone({50, 1, 0});
     CharacterController& controller = walker.add<CharacterController>();
@@ -64,7 +64,7 @@ TEST_F(Movement, PlacingReportsNoExitAndAnEntryOnlyOnceReportsResume) {
 }
 
 // Two pavements with a road between them, one crossing at the far end, and a kiosk on the way there.
-TEST_F(Movement, AgentsKeepToWalkwaysWhilePathsMayCrossTheRoad) {
+TEST_F(MovementTest, AgentsKeepToWalkwaysWhilePathsMayCrossTheRoad) {
     NavMesh& mesh = GameObject::create("Mesh").add<NavMesh>();
     const Bounds kiosk{{9, 0, 2}, {11, 2, 4}};
     mesh.build({{{0, 0}, {24, 16}, 0, NavMesh::Ground::other},

@@ -57,7 +57,7 @@ struct Pointer : Component {
     std::function<GameObject*()> captured;
 };
 
-class Scene : public EngineTest {
+class SceneTest : public EngineTest {
 protected:
     // The engine's last call-backs still write here.
     static inline Journal journal;
@@ -65,7 +65,7 @@ protected:
     void SetUp() override { journal.clear(); }
 };
 
-TEST_F(Scene, ChainsOfDelayedCallsKeepTheirRate) {
+TEST_F(SceneTest, ChainsOfDelayedCallsKeepTheirRate) {
     const std::pair<float, int> cases[] = {{0.02f, 500}, {0.01f, 1000}, {1.0f / 60, 600}, {1.0f / 15, 150}, {0, 600}};
     for (const auto& [period, expected] : cases) {
         Ticker& ticker = GameObject::create("Ticker").add<Ticker>();
@@ -76,7 +76,7 @@ TEST_F(Scene, ChainsOfDelayedCallsKeepTheirRate) {
     }
 }
 
-TEST_F(Scene, DelayedCallsOutlastHidingButNotCancellingOrFreezing) {
+TEST_F(SceneTest, DelayedCallsOutlastHidingButNotCancellingOrFreezing) {
     Ticker& ticker = GameObject::create("Ticker").add<Ticker>();
     ticker.period = 1;
     ticker.tick();
@@ -95,7 +95,7 @@ TEST_F(Scene, DelayedCallsOutlastHidingButNotCancellingOrFreezing) {
     EXPECT_EQ(std::tuple(ticker.ticks, ticker.updates), std::tuple(3, 120));
 }
 
-TEST_F(Scene, ARoutineEndsWithItsObject) {
+TEST_F(SceneTest, ARoutineEndsWithItsObject) {
     Ticker& ticker = GameObject::create("Ticker").add<Ticker>();
     const auto held = std::make_shared<int>();
     ticker.startRoutine(ticker.count(held));
@@ -106,7 +106,7 @@ TEST_F(Scene, ARoutineEndsWithItsObject) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
-TEST_F(Scene, CreationComesOnFirstShowingAndAStartFinishesBeforeTheNextBegins) {
+TEST_F(SceneTest, CreationComesOnFirstShowingAndAStartFinishesBeforeTheNextBegins) {
     GameObject& avatar = GameObject::createTemplate("Avatar");
     avatar.add<Witness>(journal);
     GameObject& district = GameObject::create("District");
@@ -122,7 +122,7 @@ TEST_F(Scene, CreationComesOnFirstShowingAndAStartFinishesBeforeTheNextBegins) {
                                      "District quit", "Avatar quit"));
 }
 
-TEST_F(Scene, ADestroyedObjectAnswersUntilTheFrameEndsButIsNotFound) {
+TEST_F(SceneTest, ADestroyedObjectAnswersUntilTheFrameEndsButIsNotFound) {
     const int before = liveEntityCount();
     GameObject& list = GameObject::create("List");
     const Ref<GameObject> row = list.addChild("Row");
@@ -141,7 +141,7 @@ TEST_F(Scene, ADestroyedObjectAnswersUntilTheFrameEndsButIsNotFound) {
     EXPECT_THROW(row->name(), std::logic_error);
 }
 
-TEST_F(Scene, OnlyLookUpsAmongChildrenSeeInactiveObjects) {
+TEST_F(SceneTest, OnlyLookUpsAmongChildrenSeeInactiveObjects) {
     GameObject& panel = GameObject::create("");
     GameObject& hidden = panel.addChild("Hidden");
     GameObject& inner = hidden.addChild("Inner");
@@ -153,7 +153,7 @@ TEST_F(Scene, OnlyLookUpsAmongChildrenSeeInactiveObjects) {
     EXPECT_EQ(panel.findDescendant("Inner"), &inner);
 }
 
-TEST_F(Scene, ACopyPointsAtItsOwnChildren) {
+TEST_F(SceneTest, ACopyPointsAtItsOwnChildren) {
     GameObject& stranger = GameObject::create("Stranger");
     GameObject& original = GameObject::createTemplate("Row");
     Pointer& pointer = original.add<Pointer>();
@@ -172,7 +172,7 @@ TEST_F(Scene, ACopyPointsAtItsOwnChildren) {
     EXPECT_EQ(pointer.inside.get(), original.child(0));
 }
 
-TEST_F(Scene, ReparentingKeepsThePlaceInTheWorld) {
+TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
     GameObject& stage = GameObject::create("Stage");
     stage.setLocalPosition({10, 0, 0});
     stage.setLocalEuler({0, 90, 0});
@@ -186,7 +186,7 @@ TEST_F(Scene, ReparentingKeepsThePlaceInTheWorld) {
     EXPECT_LT(glm::distance(actor.forward(), kForward), 1e-4f);
 }
 
-TEST_F(Scene, AGradualLoadReportsProgressAndReplacesAllButKeptObjects) {
+TEST_F(SceneTest, AGradualLoadReportsProgressAndReplacesAllButKeptObjects) {
     GameObject::create("Old").add<Witness>(journal);
     GameObject::create("Kept").keepAcrossScenes();
     const auto make = [](std::string name) { return [name] { GameObject::create(name).add<Witness>(journal); }; };

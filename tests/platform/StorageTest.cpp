@@ -8,10 +8,10 @@
 
 namespace platform {
 
-using Storage = EngineTest;
+using StorageTest = EngineTest;
 using testing::HasSubstr;
 
-TEST_F(Storage, AFailedWriteLeavesTheFileWhole) {
+TEST_F(StorageTest, AFailedWriteLeavesTheFileWhole) {
     const std::string path = Files::dataPath("save");
     Files::write(path, "old");
     std::filesystem::create_symlink("/dev/full", path + ".new");
@@ -19,7 +19,7 @@ TEST_F(Storage, AFailedWriteLeavesTheFileWhole) {
     EXPECT_EQ(Files::read(path), "old");
 }
 
-TEST_F(Storage, MovingAsideNeverOverwrites) {
+TEST_F(StorageTest, MovingAsideNeverOverwrites) {
     const std::string path = Files::dataPath("save");
     Files::write(path, "first");
     const std::string first = Files::moveAside(path);
@@ -28,7 +28,7 @@ TEST_F(Storage, MovingAsideNeverOverwrites) {
     EXPECT_EQ(Files::read(first), "first");
 }
 
-TEST_F(Storage, PreferencesLastOnceSaved) {
+TEST_F(StorageTest, PreferencesLastOnceSaved) {
     Preferences::setFloat("level", 0.3f);
     Preferences::setString("name", "Аня");
     Preferences::save();
@@ -40,7 +40,7 @@ TEST_F(Storage, PreferencesLastOnceSaved) {
     EXPECT_FALSE(Preferences::has("unsaved"));
 }
 
-TEST_F(Storage, DamageIsNamedInTheLogAndGivesTheDefaults) {
+TEST_F(StorageTest, DamageIsNamedInTheLogAndGivesTheDefaults) {
     const CapturedLog log;
     Files::write(Files::dataPath("preferences.json"), "{\"level\": ");
     Files::write(Files::dataPath("settings.json"), R"({"address": 5, "limit": 7})");

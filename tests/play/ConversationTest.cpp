@@ -7,7 +7,7 @@ namespace {
 
 using Kind = typeDialog;
 
-class Conversation : public TalkTest {
+class ConversationTest : public TalkTest {
 protected:
     // Says the kindest thing on offer.
     void charm(const Human& person) {
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Conversation, FromStrangerToContactToAFinishedDate) {
+TEST_F(ConversationTest, FromStrangerToContactToAFinishedDate) {
     playerData().points_charm = 50;
     playerData().points_rhetoric = 15;
     const Human& met = stranger(sex::female);
@@ -72,7 +72,7 @@ TEST_F(Conversation, FromStrangerToContactToAFinishedDate) {
     EXPECT_EQ(game.tapObstacle("Button_CancelAction"), "");
 }
 
-TEST_F(Conversation, ADateFixedLateInTheEveningIsMissedAfterMidnight) {
+TEST_F(ConversationTest, ADateFixedLateInTheEveningIsMissedAfterMidnight) {
     Human& partner = contact(sex::female, 20);
     tickTo(at(22, 30));
     inviteInAnHour(partner, firstBuilding(typeBuilds::nightClub));
@@ -90,7 +90,7 @@ TEST_F(Conversation, ADateFixedLateInTheEveningIsMissedAfterMidnight) {
     EXPECT_FALSE(avatar().human_dating);
 }
 
-TEST_F(Conversation, ADateFixedFromItsOwnPlaceBeginsOverAnOpenApplication) {
+TEST_F(ConversationTest, ADateFixedFromItsOwnPlaceBeginsOverAnOpenApplication) {
     BuildObject& cafe = firstBuilding(typeBuilds::cafe);
     tickTo(at(12));
     hub().movePlayerInThePlace(cafe, 0);
@@ -102,7 +102,7 @@ TEST_F(Conversation, ADateFixedFromItsOwnPlaceBeginsOverAnOpenApplication) {
     EXPECT_FALSE(game.find("panel_Contacts"));
 }
 
-TEST_F(Conversation, ABetMadeWhileWaitingDoesNotHoldOffTheDate) {
+TEST_F(ConversationTest, ABetMadeWhileWaitingDoesNotHoldOffTheDate) {
     BuildObject& casino = firstBuilding(typeBuilds::casino);
     playerData().points_charm = 100;
     tickTo(at(19));
@@ -117,7 +117,7 @@ TEST_F(Conversation, ABetMadeWhileWaitingDoesNotHoldOffTheDate) {
     EXPECT_TRUE(talking());
 }
 
-TEST_F(Conversation, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
+TEST_F(ConversationTest, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
     using enum typeBuilds;
     Human& partner = contact(sex::female, 20);
     playerData().points_charm = 100;
@@ -136,7 +136,7 @@ TEST_F(Conversation, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
     }
 }
 
-TEST_F(Conversation, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBeEnded) {
+TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBeEnded) {
     Human& person = contact(sex::female, 5);
     openContacts();
     game.tap("button_call");
@@ -159,7 +159,7 @@ TEST_F(Conversation, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBe
     game.walk(firstBuilding(typeBuilds::cafe).idBuild);
 }
 
-TEST_F(Conversation, TheCountdownAnswersForThePlayer) {
+TEST_F(ConversationTest, TheCountdownAnswersForThePlayer) {
     const Human& person = stranger(sex::male);
     approach(person);
     game.wait(41);
@@ -170,7 +170,7 @@ TEST_F(Conversation, TheCountdownAnswersForThePlayer) {
     EXPECT_FALSE(game.find("contentActions"));
 }
 
-TEST_F(Conversation, EverybodyIsBackInPlaceAfterwardsAndCanStartAfresh) {
+TEST_F(ConversationTest, EverybodyIsBackInPlaceAfterwardsAndCanStartAfresh) {
     game.wait(2);
     const auto crowd = sceneData().humans_folder->children();
     const auto hidden = std::ranges::find(crowd, false, &GameObject::activeSelf);
@@ -193,7 +193,7 @@ TEST_F(Conversation, EverybodyIsBackInPlaceAfterwardsAndCanStartAfresh) {
     }
 }
 
-TEST_F(Conversation, LeavingForTheMenuInTheMiddleOfACallLosesNothing) {
+TEST_F(ConversationTest, LeavingForTheMenuInTheMiddleOfACallLosesNothing) {
     const Human& person = contact(sex::female, 9);
     const std::string id = person.id;
     phone(person);
@@ -208,7 +208,7 @@ TEST_F(Conversation, LeavingForTheMenuInTheMiddleOfACallLosesNothing) {
     say(Kind::hello);
 }
 
-TEST_F(Conversation, ContactsAreListedByNameAndCanBeDeleted) {
+TEST_F(ConversationTest, ContactsAreListedByNameAndCanBeDeleted) {
     contact(sex::female, 0).nameHuman = "Zoe";
     Human& first = contact(sex::male, 0);
     first.nameHuman = "Abe";
@@ -225,7 +225,7 @@ TEST_F(Conversation, ContactsAreListedByNameAndCanBeDeleted) {
     EXPECT_FALSE(game.find("panel_InfoContact"));
 }
 
-TEST_F(Conversation, AFondContactSendsOneMessage) {
+TEST_F(ConversationTest, AFondContactSendsOneMessage) {
     Human& person = contact(sex::female, 35);
     for (int tries = 0; tries < 60 && !person.checkEventSMS; ++tries)
         tickTo(at(10));

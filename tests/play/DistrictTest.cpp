@@ -23,7 +23,7 @@ class DistrictTest : public PlayTest {
 protected:
     DistrictTest() { beginFreePlay(); }
 
-    static BuildObject& building(const std::string& id) { return *sceneData().dict_builds.at("id_d1_" + id); }
+    static BuildObject& placeNamed(const std::string& id) { return building("id_d1_" + id); }
 };
 
 TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
@@ -70,7 +70,7 @@ TEST_F(DistrictTest, TheAvatarsStreetIsBusyAndNobodyAppearsInSight) {
     for (const char* id : {"apartment_r_1", "supermarket_6", "university_1", "bar_2", "fastfood_1", "bowling_1",
                            "boutique_1", "hospital_1", "house_2"}) {
         playerData().energy = playerData().food = 50;
-        game.walk(building(id).idBuild);
+        game.walk(placeNamed(id).idBuild);
         game.wait(10);
     }
     EXPECT_GE(counter.sightings / counter.frames, 3);
@@ -96,10 +96,10 @@ TEST_F(DistrictTest, EachPlaceOfTheTutorialIsAShortWalkFromTheOneBefore) {
             for (const Vec3 start : starts) {
                 avatar().setPosition(start);
                 const double setOut = Time::now();
-                game.walk(building(id).idBuild);
+                game.walk(placeNamed(id).idBuild);
                 EXPECT_LE(Time::now() - setOut, 20) << id;
             }
-            doors.push_back(building(id).effect_open_pos);
+            doors.push_back(placeNamed(id).effect_open_pos);
         }
         starts = doors;
     }
@@ -115,7 +115,7 @@ TEST_F(DistrictTest, TheAvatarCannotLeaveTownAndTheCrowdKeepsToThePavements) {
         EXPECT_TRUE(end.x > town.min.x && end.x < town.max.x && end.z > town.min.y && end.z < town.max.y) << degrees;
     }
 
-    avatar().setPosition(building("gameClub_1").effect_open_pos);
+    avatar().setPosition(placeNamed("gameClub_1").effect_open_pos);
     game.wait(60);
     for (const GameObject* person : sceneData().humans_folder->children())
         EXPECT_TRUE(NavMesh::current()->nearestWalkway(person->position(), 0.3f));
@@ -156,7 +156,7 @@ TEST_F(DistrictTest, ARandomWalkNeverEndsInAWallOrOutOfTown) {
 }
 
 TEST_F(DistrictTest, TheIndicatorAndThePlateFollowTheOpeningHours) {
-    const BuildObject& club = building("nightClub_1");
+    const BuildObject& club = placeNamed("nightClub_1");
     const Text& plate = *club.object().findChild("TextBuild/Canvas/TextBuild")->get<Text>();
     for (const auto& [minute, open] : {std::pair{600.0f, false}, {1210.0f, true}, {120.0f, true}, {365.0f, false}}) {
         SCOPED_TRACE(minute);
@@ -165,7 +165,7 @@ TEST_F(DistrictTest, TheIndicatorAndThePlateFollowTheOpeningHours) {
         EXPECT_EQ(club.checkOpened(), open);
         EXPECT_EQ(club.effect_open->activeSelf(), open);
         EXPECT_EQ(plate.shownText(), std::string("Night club\nClub Noctavia") + (open ? "" : "\n20-06:00"));
-        EXPECT_TRUE(building("bar_2").effect_open->activeSelf());
+        EXPECT_TRUE(placeNamed("bar_2").effect_open->activeSelf());
     }
 }
 

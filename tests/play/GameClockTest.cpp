@@ -5,11 +5,9 @@
 #include "support/ClockTest.h"
 #include "world/Human.h"
 
-#include <cmath>
-
 namespace game {
 
-class GameClock : public ClockTest {
+class GameClockTest : public ClockTest {
 protected:
     static ActionMyPlayer& startAction(float minutes) {
         auto action = std::make_shared<ActionMyPlayer>();
@@ -33,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(GameClock, TheNeedsChangeAtTheirRestingRates) {
+TEST_F(GameClockTest, TheNeedsChangeAtTheirRestingRates) {
     struct Case {
         float energy, mood, food;
         float energyRate, moodRate, healthRate;
@@ -62,7 +60,7 @@ TEST_F(GameClock, TheNeedsChangeAtTheirRestingRates) {
     }
 }
 
-TEST_F(GameClock, AnActionSpreadsItsEffectsAndBurntCaloriesBringCharm) {
+TEST_F(GameClockTest, AnActionSpreadsItsEffectsAndBurntCaloriesBringCharm) {
     PlayerData& player = playerData();
     player.emotions = player.food = 50;
     ActionMyPlayer& workout = startAction(100);
@@ -77,7 +75,7 @@ TEST_F(GameClock, AnActionSpreadsItsEffectsAndBurntCaloriesBringCharm) {
     EXPECT_EQ(player.ccalCounter, 16 * 30);
 }
 
-TEST_F(GameClock, AnActionEndsAtTheFirstTickAtOrPastItsEnd) {
+TEST_F(GameClockTest, AnActionEndsAtTheFirstTickAtOrPastItsEnd) {
     struct Case {
         float start, length, jump, end;
     };
@@ -101,7 +99,7 @@ TEST_F(GameClock, AnActionEndsAtTheFirstTickAtOrPastItsEnd) {
     }
 }
 
-TEST_F(GameClock, SleepEndsOnceTheHeroIsRested) {
+TEST_F(GameClockTest, SleepEndsOnceTheHeroIsRested) {
     tickTo(at(12));
     playerData().energy = 90;
     startAction(400).energy = 100;
@@ -109,7 +107,7 @@ TEST_F(GameClock, SleepEndsOnceTheHeroIsRested) {
     EXPECT_EQ(playerData().timeValue, at(12, 41));
 }
 
-TEST_F(GameClock, TheWeekEndsWithItsPaymentsAndTheSaveHoldsTheFinishedRollover) {
+TEST_F(GameClockTest, TheWeekEndsWithItsPaymentsAndTheSaveHoldsTheFinishedRollover) {
     PlayerData& player = playerData();
     const auto addHome = [&player](const char* id, double rent, double price) {
         player.realty[id] = std::make_shared<Build>();
@@ -139,7 +137,7 @@ TEST_F(GameClock, TheWeekEndsWithItsPaymentsAndTheSaveHoldsTheFinishedRollover) 
     EXPECT_EQ(player.balance, saved->balance + 1000);
 }
 
-TEST_F(GameClock, TheStreetLightsBurnFromDuskToDawn) {
+TEST_F(GameClockTest, TheStreetLightsBurnFromDuskToDawn) {
     for (const auto& [minute, night] :
          {std::pair(at(18, 59), false), {at(19), true}, {at(6, 59), true}, {at(7), false}}) {
         tickTo(minute);
@@ -147,7 +145,7 @@ TEST_F(GameClock, TheStreetLightsBurnFromDuskToDawn) {
     }
 }
 
-TEST_F(GameClock, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutASecondFee) {
+TEST_F(GameClockTest, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutASecondFee) {
     playerData().health = 49;
     tickTo(at(12));
     const double afterFee = 5000 - sceneData().hospital->priceVisit;
@@ -162,7 +160,7 @@ TEST_F(GameClock, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutAS
     EXPECT_NEAR(playerData().health, 49.1, 0.02);
 }
 
-TEST_F(GameClock, ABookIsReadInStretchesAndRewardsOnce) {
+TEST_F(GameClockTest, ABookIsReadInStretchesAndRewardsOnce) {
     const auto book = playerData().books["novel"] = std::make_shared<Book>("novel");
     book->time = 90;
     book->setImprovements("points_intellect", 3);
@@ -177,7 +175,7 @@ TEST_F(GameClock, ABookIsReadInStretchesAndRewardsOnce) {
     EXPECT_EQ(playerData().count_readedBooks, 1);
 }
 
-TEST_F(GameClock, TheWorkReminderWakesASleeper) {
+TEST_F(GameClockTest, TheWorkReminderWakesASleeper) {
     Job& job = *playerData().jobData;
     job.id = "job";
     job.workDays = {5, 2};
@@ -189,7 +187,7 @@ TEST_F(GameClock, TheWorkReminderWakesASleeper) {
     expectMessage("The working day will start in 2 hours.");
 }
 
-TEST_F(GameClock, AnExhaustedHeroIsWarnedOnTheHourIndoorsOnly) {
+TEST_F(GameClockTest, AnExhaustedHeroIsWarnedOnTheHourIndoorsOnly) {
     const auto warnedAt = [this](float minute) {
         playerData().energy = playerData().food = 15;
         tickTo(minute);
@@ -201,7 +199,7 @@ TEST_F(GameClock, AnExhaustedHeroIsWarnedOnTheHourIndoorsOnly) {
     EXPECT_TRUE(warnedAt(at(13)));
 }
 
-TEST_F(GameClock, ALateDateLapsesAfterMidnight) {
+TEST_F(GameClockTest, ALateDateLapsesAfterMidnight) {
     const Human& partner = agreeDate(firstBuilding(typeBuilds::cafe), 1, at(23));
     passMidnight();
     expectMessage("it's been 1 hour");
@@ -212,7 +210,7 @@ TEST_F(GameClock, ALateDateLapsesAfterMidnight) {
     EXPECT_EQ(playerData().contacts.at(partner.id).pointsFriend, -10);
 }
 
-TEST_F(GameClock, ADateAtMidnightBeginsThenAndNotTheEveningBefore) {
+TEST_F(GameClockTest, ADateAtMidnightBeginsThenAndNotTheEveningBefore) {
     BuildObject& cafe = firstBuilding(typeBuilds::cafe);
     const Human& partner = agreeDate(cafe, 2, at(0));
     hub().movePlayerInThePlace(cafe, 0);

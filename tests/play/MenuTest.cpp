@@ -33,7 +33,7 @@ TEST_F(MenuTest, BeginNeedsANameAndKeepsTheChoices) {
     game.type("x");
     EXPECT_EQ(game.textOf("button_Begin"), "Begin");
     Interface::pressKey("Backspace");
-    EXPECT_NE(game.tapObstacle("button_Begin"), "");
+    EXPECT_TRUE(disabled("button_Begin"));
     game.type("<b>Юля</b>");
     EXPECT_EQ(game.textOf("enteredName"), "<b>Юля</b>");
 
@@ -43,7 +43,7 @@ TEST_F(MenuTest, BeginNeedsANameAndKeepsTheChoices) {
     game.tap("button_Skin_Right");
     game.tap("button_Skin_Left");
     game.tap("button_Gender_Right");
-    EXPECT_NE(game.tapObstacle("button_Gender_Right"), "");
+    EXPECT_TRUE(disabled("button_Gender_Right"));
     const std::string head = GameObject::find("Head")->child(23)->name();
     const std::string skin = GameObject::find("Set_10")->findChild("Skin")->child(3)->name();
 

@@ -30,13 +30,6 @@ protected:
         waitFor([] { return !gameUI().tr_mobilePanel; });
     }
 
-    // Only what was saved at once survives.
-    void crashAndRestart() {
-        game.kill();
-        game.restart();
-        game.wait(3);
-    }
-
     bool usable(const std::string& button) { return game.find(button)->get<Button>()->interactable; }
     Rect boundsOf(const std::string& target) { return Layout::ofScreen().find(*game.find(target))->bounds; }
 
@@ -63,7 +56,7 @@ TEST_F(PhoneTest, AJobIsTakenFromTomorrowAndMustBeQuitBeforeAnother) {
     game.tap("buttonGetJob");
     EXPECT_TRUE(game.find("job_1/Own"));
 
-    crashAndRestart();
+    crashAndRelaunch();
     open("shedule");
     EXPECT_EQ(game.textOf("time_1/Time"), "Day 1\nHoliday");
     EXPECT_EQ(game.textOf("time_2/Time"), "Day 2\n10-18:00");
@@ -118,7 +111,7 @@ TEST_F(PhoneTest, EveryBankOperationIsSavedAtOnceWithItsBalance) {
     transact("putAmountDepositField", "3000", "button_PutAmountDeposit");
     transact("takeAmountDepositField", "500", "button_TakeAmountDeposit");
 
-    crashAndRestart();
+    crashAndRelaunch();
     EXPECT_EQ(playerData().balance, 5000 + 1000 - 200 - 3000 + 500);
     open("accounting");
     EXPECT_EQ(game.textOf("data_1/Price"), "+25$");

@@ -8,9 +8,9 @@ namespace {
 using Kind = typeDialog;
 
 // The hero makes no first impression, so a woman's points are her effective feelings.
-class Replies : public TalkTest {
+class RepliesTest : public TalkTest {
 protected:
-    Replies() {
+    RepliesTest() {
         playerData().points_charm = playerData().points_rhetoric = 0;
         playerData().weight = 70;
     }
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Replies, ChangeAtTheirThresholds) {
+TEST_F(RepliesTest, ChangeAtTheirThresholds) {
     struct Case {
         Kind kind;
         int sympathy, friendship;
@@ -95,7 +95,7 @@ TEST_F(Replies, ChangeAtTheirThresholds) {
     }
 }
 
-TEST_F(Replies, TheFirstImpressionCountsDoubleForAMan) {
+TEST_F(RepliesTest, TheFirstImpressionCountsDoubleForAMan) {
     Human& man = stranger(sex::male);
     man.pointsSympathy = 3;
     playerData().points_charm = 5;
@@ -108,7 +108,7 @@ TEST_F(Replies, TheFirstImpressionCountsDoubleForAMan) {
     EXPECT_EQ(man.sympathy, typeVisualSympathy::veryBad);
 }
 
-TEST_F(Replies, OnlyAFirstMeetingOutsideTheTutorialCanFail) {
+TEST_F(RepliesTest, OnlyAFirstMeetingOutsideTheTutorialCanFail) {
     const auto fails = [](int sympathy, int step, typeEventDialog kind) {
         Human& person = woman(sympathy);
         person.typeEventDialog = kind;
@@ -124,7 +124,7 @@ TEST_F(Replies, OnlyAFirstMeetingOutsideTheTutorialCanFail) {
     EXPECT_FALSE(fails(-3, 11, typeEventDialog::firstDialog));
 }
 
-TEST_F(Replies, AFriendAndAPartnerAreCountedOnce) {
+TEST_F(RepliesTest, AFriendAndAPartnerAreCountedOnce) {
     Human& person = woman(10, 25);
     for (const Kind kind : {Kind::hello, Kind::contacts, Kind::hello})
         answer(person, kind);
@@ -137,7 +137,7 @@ TEST_F(Replies, AFriendAndAPartnerAreCountedOnce) {
     EXPECT_EQ(playerData().count_loves, 1);
 }
 
-TEST_F(Replies, ASetOfOptionsHasItsSizeAndAtMostOneThatTakesRhetoric) {
+TEST_F(RepliesTest, ASetOfOptionsHasItsSizeAndAtMostOneThatTakesRhetoric) {
     struct Case {
         typeEventDialog event;
         int step, size;
@@ -168,7 +168,7 @@ TEST_F(Replies, ASetOfOptionsHasItsSizeAndAtMostOneThatTakesRhetoric) {
     }
 }
 
-TEST_F(Replies, ATreatAtHomeComesOutOfTheKitchen) {
+TEST_F(RepliesTest, ATreatAtHomeComesOutOfTheKitchen) {
     BuildObject& flat = firstBuilding(typeBuilds::apartment);
     Build& home = *(playerData().realty[flat.idBuild] = std::make_shared<Build>(*flat.build_data));
     Human& person = contact(sex::female, 40);

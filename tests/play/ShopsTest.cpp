@@ -40,17 +40,6 @@ protected:
         game.wait(0.2);
     }
 
-    void relaunch() {
-        game.restart();
-        game.wait(3);
-    }
-
-    // Only what was saved at once survives this.
-    void crashAndRelaunch() {
-        game.kill();
-        relaunch();
-    }
-
     static void meetTheCompanysRequirements() {
         for (const auto& [key, points] : building(kCompanyDoor).build_data->company->requirements)
             *playerData().pointsField(key) = points;
@@ -160,7 +149,7 @@ TEST_F(ShopsTest, ABoughtOutfitStaysAndOneTriedOnDoesNot) {
     playerData().emotions = 10;
     tap({"ButtonBuy"});
     EXPECT_NEAR(playerData().emotions, 10 + price * 0.06, 0.5);
-    EXPECT_NE(game.tapObstacle("ButtonBuy"), "");
+    EXPECT_TRUE(disabled("ButtonBuy"));
     tap({"ButtonExit"});
     standAt("id_d1_boutique_1");
     tap({"Button_Visit", "ButtonExit"});
@@ -194,7 +183,7 @@ TEST_F(ShopsTest, ABeardIsPaidForAndKeptOnlyWhenItWasDrawnLast) {
 }
 
 TEST_F(ShopsTest, AWorkerTriesThingsOnAndGetsBackToTheStreet) {
-    BuildObject& shop = *sceneData().dict_builds.at("id_d1_boutique_3");
+    BuildObject& shop = building("id_d1_boutique_3");
     standAt(shop.idBuild);
     gameUI().panel_BuildActions->get<Panel_BuildActions>()->action_workPlace();
     tap({"button_PlaceActions", "ButtonUpdate"});
@@ -207,7 +196,7 @@ TEST_F(ShopsTest, AWorkerTriesThingsOnAndGetsBackToTheStreet) {
 TEST_F(ShopsTest, CarsComeCheapestFirstAndEachPurchaseParksOne) {
     standAt(kDealership);
     tap({"Button_Visit"});
-    EXPECT_NE(game.tapObstacle("buttonLeft"), "");
+    EXPECT_TRUE(disabled("buttonLeft"));
     const double cheapest = shownPrice();
     tap({"buttonBuy"});
     double price = cheapest;

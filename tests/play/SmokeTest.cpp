@@ -4,9 +4,9 @@
 
 namespace game {
 
-using Smoke = PlayTest;
+using SmokeTest = PlayTest;
 
-TEST_F(Smoke, ANewCharacterWalksAndContinuesOnTheSameSpot) {
+TEST_F(SmokeTest, ANewCharacterWalksAndContinuesOnTheSameSpot) {
     beginNewGame();
     const Vec3 start = avatar().object().position();
     game.walk("id_d1_apartment_r_1");

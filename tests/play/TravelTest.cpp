@@ -20,7 +20,7 @@ protected:
     }
 
     void goInside(const std::string& id) {
-        hub().movePlayerInThePlace(*sceneData().dict_builds.at(id), 0);
+        hub().movePlayerInThePlace(building(id), 0);
         game.wait(0.1);
     }
 
@@ -38,7 +38,7 @@ protected:
 
     // Returns the minutes that the arrival added to the clock.
     float rideTo(const std::string& place) {
-        EXPECT_NE(game.tapObstacle("button_Close"), "");
+        EXPECT_TRUE(disabled("button_Close"));
         float before = 0;
         while (game.find("panel_Moving")) {
             before = playerData().timeValue;
@@ -91,8 +91,8 @@ TEST_F(TravelTest, AnOwnCarBurnsFuelAndStaysWhereItWasDriven) {
     EXPECT_EQ(game.tapObstacle("button_ChooseCar"), "");
     game.tap("buttonRight");
     EXPECT_EQ(game.textOf("text_info"), "The car is here - Cinema (Staten Island).");
-    EXPECT_NE(game.tapObstacle("button_ChooseCar"), "");
-    EXPECT_NE(game.tapObstacle("buttonRight"), "");
+    EXPECT_TRUE(disabled("button_ChooseCar"));
+    EXPECT_TRUE(disabled("buttonRight"));
 
     hub().adsManager->getReward(TypeAds::refuelAllCars, TypePoints::none, 0);
     game.wait(1.1);
@@ -162,13 +162,13 @@ TEST_F(TravelTest, TheTutorialKeepsToItsDistrictButLetsNothingBarTheWayHome) {
     playerData().task_tutorial_number = kGoHomeStep;
     for (const char* place : {kGym, kHome}) {
         game.tap(place);
-        EXPECT_NE(game.tapObstacle("button_GO"), "");
+        EXPECT_TRUE(disabled("button_GO"));
         game.wait(0.6);
         EXPECT_EQ(game.tapObstacle("button_GO").empty(), place == kHome);
     }
     game.tap("tab_district_2");
     expectMessage("you cannot move to other districts!");
-    EXPECT_NE(game.tapObstacle("button_GO"), "");
+    EXPECT_TRUE(disabled("button_GO"));
 }
 
 TEST_F(TravelTest, TheAmbulanceClosesTheScreenButWaitsForTheEndOfARide) {

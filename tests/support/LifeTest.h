@@ -5,6 +5,7 @@
 #include "data/ActionMyPlayer.h"
 #include "data/DataGame.h"
 #include "platform/storage/Files.h"
+#include "player/Player.h"
 #include "support/ClockTest.h"
 
 namespace game {
@@ -17,11 +18,8 @@ protected:
     void SetUp() override {
         // No advertisement interrupts the nights.
         Files::write(Files::dataPath("settings.json"), R"({"testModeVideo": true})");
-        game.restart();
-        game.wait(3);
+        relaunch();
     }
-
-    static const BuildObject& building(const std::string& id) { return *sceneData().dict_builds.at(id); }
 
     static void fillNeeds() {
         PlayerData& player = playerData();
@@ -59,14 +57,10 @@ protected:
         game.tap("Button_RentRealty");
     }
 
+    void closePopups() { Player(game).closePopups(); }
+
     void furnish(const std::string& goodsId) {
         playerData().homeItems[kHome].push_back(DataGame::dict_HomeGoods.at(goodsId));
-    }
-
-    void closePopups() {
-        for (const char* button : {"button_closeReward", "button_closeInfo"})
-            if (game.find(button))
-                game.tap(button);
     }
 };
 

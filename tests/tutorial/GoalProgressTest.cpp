@@ -14,7 +14,7 @@ void addHome(PlayerData& player, typeBuilds type, int district, bool rented) {
     player.realty[format("home_{}", player.realty.size())] = home;
 }
 
-TEST(GoalProgress, TargetsAreMeasuredFromTheRecord) {
+TEST(GoalProgressTest, TargetsAreMeasuredFromTheRecord) {
     PlayerData player;
     player.balance = 999.9;
     player.points_IT = player.points_sales = player.points_design = -3;

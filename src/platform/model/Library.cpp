@@ -5,7 +5,6 @@
 #include "platform/model/Shapes.h"
 #include "platform/storage/Files.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace platform::model {

@@ -3,7 +3,6 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 namespace {

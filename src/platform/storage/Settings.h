@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // Values that the owner of an installation may change, in "settings.json" of the data folder. The game never writes
 // that file. A setting that is absent has its default; so has one of the wrong type, with a line in the log.

@@ -1,7 +1,5 @@
 #include "scenes/people/Garments.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 

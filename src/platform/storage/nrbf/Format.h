@@ -5,7 +5,6 @@
 #include "platform/system/Date.h"
 
 #include <bit>
-#include <memory>
 
 // MS-NRBF, the published binary format for object graphs: its codes, and the C++ types that can be written in it.
 namespace platform::nrbf {

@@ -3,7 +3,7 @@
 
 namespace game {
 
-class WorkDay : public ClockTest {
+class ShiftEvaluationTest : public ClockTest {
 protected:
     // A job in IT at 200 a day that begins today.
     static Job& hire(WorkDays days, WorkTimes times) {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(WorkDay, TheDayIsGradedOnceAnHourAfterTheShift) {
+TEST_F(ShiftEvaluationTest, TheDayIsGradedOnceAnHourAfterTheShift) {
     struct Case {
         answer late;
         double done, pay;
@@ -57,7 +57,7 @@ TEST_F(WorkDay, TheDayIsGradedOnceAnHourAfterTheShift) {
     }
 }
 
-TEST_F(WorkDay, ThreeMissedDaysEndInAFiringThatIsSaved) {
+TEST_F(ShiftEvaluationTest, ThreeMissedDaysEndInAFiringThatIsSaved) {
     hire({5, 2}, {15, 23});
     avatar().saveData();
     for (int day = 1; day <= 3; ++day) {
@@ -69,14 +69,14 @@ TEST_F(WorkDay, ThreeMissedDaysEndInAFiringThatIsSaved) {
     EXPECT_TRUE(savedRecord()->jobData->id.empty());
 }
 
-TEST_F(WorkDay, ALateShiftIsPaidEvenWhenAJourneySkipsItsEvaluation) {
+TEST_F(ShiftEvaluationTest, ALateShiftIsPaidEvenWhenAJourneySkipsItsEvaluation) {
     Job& job = hire({5, 2}, {10, 22});
     job.lateToWorkToday = answer::no;
     job.doneWorkToday = 70;
     EXPECT_EQ(payAt(at(24, 10)), 200);
 }
 
-TEST_F(WorkDay, TheRaiseShownIsWhatTheDailyPayGrowsBy) {
+TEST_F(ShiftEvaluationTest, TheRaiseShownIsWhatTheDailyPayGrowsBy) {
     Job& job = hire({5, 2}, {9, 18});
     job.pointsWork = 5;
     job.lateToWorkToday = answer::no;
@@ -88,7 +88,7 @@ TEST_F(WorkDay, TheRaiseShownIsWhatTheDailyPayGrowsBy) {
     expectMessage("You got a salary increase for a good job 30$");
 }
 
-TEST_F(WorkDay, TheTimetableFollowsTheRota) {
+TEST_F(ShiftEvaluationTest, TheTimetableFollowsTheRota) {
     const auto week = [] {
         std::string days;
         for (const auto& [day, entries] : avatar().getTimeTable())
@@ -106,7 +106,7 @@ TEST_F(WorkDay, TheTimetableFollowsTheRota) {
     EXPECT_FALSE(avatar().checkWorkDay());
 }
 
-TEST_F(WorkDay, ANightShiftIsPaidTheMorningAfterItBegan) {
+TEST_F(ShiftEvaluationTest, ANightShiftIsPaidTheMorningAfterItBegan) {
     Job& job = hire({2, 2}, {22, 6});
     std::vector<double> mornings;
     for (int day = 1; day <= 6; ++day) {

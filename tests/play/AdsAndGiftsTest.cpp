@@ -1,7 +1,6 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
-#include "core/SceneData.h"
 #include "data/DataGame.h"
 #include "data/Items.h"
 #include "data/PlayerData.h"
@@ -15,7 +14,7 @@
 namespace game {
 namespace {
 
-class RewardsTest : public PlayTest {
+class AdsAndGiftsTest : public PlayTest {
 protected:
     void SetUp() override { beginFreePlay(); }
 
@@ -46,13 +45,13 @@ protected:
     }
 };
 
-TEST_F(RewardsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNothing) {
+TEST_F(AdsAndGiftsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNothing) {
     playerData().energy = 30;
     tapWhenReady("button_FullIndicators");
     const float minute = playerData().timeValue;
     game.wait(4);
     EXPECT_EQ(playerData().timeValue, minute);
-    EXPECT_NE(game.tapObstacle("AdCard/button_finishAndClose"), "");
+    EXPECT_TRUE(disabled("AdCard/button_finishAndClose"));
     EXPECT_TRUE(contains(game.tapObstacle("Button_MobileMenu"), "covered"));
     game.tap("AdCard/button_close");
     game.wait(2);
@@ -66,9 +65,9 @@ TEST_F(RewardsTest, TimeStandsStillDuringAnAdvertisementAndClosingEarlyEarnsNoth
     EXPECT_FALSE(AdsManager::offers(TypeAds::fullIndicators));
 }
 
-TEST_F(RewardsTest, EachBoostIsGranted) {
+TEST_F(AdsAndGiftsTest, EachBoostIsGranted) {
     const PlayerData before = playerData();
-    hub().movePlayerInThePlace(*sceneData().dict_builds.at("id_d1_bar_2"), 0);
+    hub().movePlayerInThePlace(building("id_d1_bar_2"), 0);
     avatar().saveNewCar(*DataGame::dict_Cars.at("Car_1A"));
     const auto car = playerData().cars.back().second;
     car->petrol = 0;
@@ -84,7 +83,7 @@ TEST_F(RewardsTest, EachBoostIsGranted) {
     EXPECT_EQ(playerData().points_music, before.points_music);
 }
 
-TEST_F(RewardsTest, AFailedShowReloadsAndAFailedLoadHidesOnlyItsOwnBoost) {
+TEST_F(AdsAndGiftsTest, AFailedShowReloadsAndAFailedLoadHidesOnlyItsOwnBoost) {
     errorsAreFailures = false;
     network().showFault = true;
     network().loadFault = [](const AdRequest& request) {
@@ -97,7 +96,7 @@ TEST_F(RewardsTest, AFailedShowReloadsAndAFailedLoadHidesOnlyItsOwnBoost) {
     EXPECT_TRUE(AdsManager::offers(TypeAds::fullIndicators));
 }
 
-TEST_F(RewardsTest, FromTheThirdDayEachMidnightBringsAnAdvertisement) {
+TEST_F(AdsAndGiftsTest, FromTheThirdDayEachMidnightBringsAnAdvertisement) {
     for (const int day : {2, 3, 4}) {
         playerData().timeValue = 1439;
         waitFor([day] { return playerData().day == day; });
@@ -108,7 +107,7 @@ TEST_F(RewardsTest, FromTheThirdDayEachMidnightBringsAnAdvertisement) {
     EXPECT_TRUE(logged("interstitial_ads_everyDay"));
 }
 
-TEST_F(RewardsTest, TheDailyGiftGrowsOverAStreakOfCalendarDays) {
+TEST_F(AdsAndGiftsTest, TheDailyGiftGrowsOverAStreakOfCalendarDays) {
     EXPECT_EQ(giftOn(1), 0);
     playerData().day = 3;
     // A second launch, a missed day, a clock set back, and the streak's end.

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-class Items : public ClockTest {
+class ItemModelsTest : public ClockTest {
 protected:
     template <class Row>
     void gather(const Table<Row>& rows) {
@@ -45,7 +45,7 @@ protected:
     std::set<std::string> wanted;
 };
 
-TEST_F(Items, TheModelsAreExactlyThoseThatRowsAskFor) {
+TEST_F(ItemModelsTest, TheModelsAreExactlyThoseThatRowsAskFor) {
     gatherCatalogue();
     gatherActions();
     for (const auto& [name, model] : sceneData().dict_items) {
@@ -55,14 +55,14 @@ TEST_F(Items, TheModelsAreExactlyThoseThatRowsAskFor) {
     EXPECT_EQ(wanted, std::set<std::string>());
 }
 
-TEST_F(Items, GroceriesAreOfOneSizeForTheCart) {
+TEST_F(ItemModelsTest, GroceriesAreOfOneSizeForTheCart) {
     for (const auto& [id, product] : DataGame::dict_Products) {
         const Vec3 size = drawnBounds(*sceneData().dict_items.at(product->id_item)).size();
         EXPECT_NEAR(std::max({size.x, size.y, size.z}), 0.26f, 0.05f) << id;
     }
 }
 
-TEST_F(Items, EachCarOnSaleStandsOnFourWheelsThatTurn) {
+TEST_F(ItemModelsTest, EachCarOnSaleStandsOnFourWheelsThatTurn) {
     EXPECT_EQ(sceneData().dict_cars.size(), 30u);
     for (const auto& [id, model] : sceneData().dict_cars) {
         SCOPED_TRACE(id);
@@ -81,7 +81,7 @@ TEST_F(Items, EachCarOnSaleStandsOnFourWheelsThatTurn) {
     }
 }
 
-TEST_F(Items, EveryModelOfEveryFolderBuilds) {
+TEST_F(ItemModelsTest, EveryModelOfEveryFolderBuilds) {
     for (const std::string& name : Models::namesIn(""))
         EXPECT_NO_THROW(drawnBounds(Models::createTemplate(name))) << name;
 }

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-class WorkTest : public LifeTest {
+class WorkWeekTest : public LifeTest {
 protected:
     // The job counts from tomorrow.
     void takeJob(const std::string& id) {
@@ -43,7 +43,7 @@ protected:
     std::string workplace;
 };
 
-TEST_F(WorkTest, AWeekOfDayShiftsIsPaidAndRaisedAndRentFallsDueOnMonday) {
+TEST_F(WorkWeekTest, AWeekOfDayShiftsIsPaidAndRaisedAndRentFallsDueOnMonday) {
     rentHome();
     takeJob("job_1");
     for (const auto& [day, pay] : {std::pair{2, 115}, {3, 115}, {4, 115}, {5, 127}}) {
@@ -60,7 +60,7 @@ TEST_F(WorkTest, AWeekOfDayShiftsIsPaidAndRaisedAndRentFallsDueOnMonday) {
     EXPECT_EQ(game.textOf("text_dayWeek"), "Mon.");
 }
 
-TEST_F(WorkTest, AWeekOfNightShiftsIsPaidEachMorningAfter) {
+TEST_F(WorkWeekTest, AWeekOfNightShiftsIsPaidEachMorningAfter) {
     takeJob("job_17");
     for (const int day : {2, 3, 4}) {
         workShift(day, at(22) - 2, "Pour drinks", 2);
@@ -73,7 +73,7 @@ TEST_F(WorkTest, AWeekOfNightShiftsIsPaidEachMorningAfter) {
     EXPECT_EQ(earnedBy(8, at(8)), 148) << "lateness costs a fifth";
 }
 
-TEST_F(WorkTest, SkippingThreeShiftsOrComingDrunkLosesTheJob) {
+TEST_F(WorkWeekTest, SkippingThreeShiftsOrComingDrunkLosesTheJob) {
     takeJob("job_1");
     EXPECT_EQ(earnedBy(4, at(19)), 0);
     expectMessage("You were fired from your position");

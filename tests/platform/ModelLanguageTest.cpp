@@ -29,7 +29,7 @@ MATCHER_P(Near, wanted, "") {
     return glm::distance(arg, wanted) < 1e-3f;
 }
 
-TEST(ModelLanguage, SolidsAreClosedAndFaceOutwards) {
+TEST(ModelLanguageTest, SolidsAreClosedAndFaceOutwards) {
     constexpr float pi = 3.14159f;
     const std::pair<const char*, float> cases[]{
         {"box (1, 2, 3)", 6},
@@ -55,7 +55,7 @@ TEST(ModelLanguage, SolidsAreClosedAndFaceOutwards) {
         EXPECT_NEAR(volumeOf(meshOf(body)), volume, volume * 0.01f) << body;
 }
 
-TEST(ModelLanguage, ExpressionsGiveTheirValues) {
+TEST(ModelLanguageTest, ExpressionsGiveTheirValues) {
     const std::pair<std::string, std::string> cases[]{
         {"1 + 2 * 3 - -1", "8"},
         {"-1 % 3", "2"},
@@ -73,7 +73,7 @@ TEST(ModelLanguage, ExpressionsGiveTheirValues) {
             << expression;
 }
 
-TEST(ModelLanguage, PiecesTakeParametersColoursAndABody) {
+TEST(ModelLanguageTest, PiecesTakeParametersColoursAndABody) {
     Library library = libraryOf(R"(
         piece stand(height, width = height * 2) {
             box (width, height, 1) on=(0, 0, 0)
@@ -94,7 +94,7 @@ TEST(ModelLanguage, PiecesTakeParametersColoursAndABody) {
     EXPECT_NE(library.nodes("m", {{"count", 2}}).mesh.get(), &mesh);
 }
 
-TEST(ModelLanguage, MirroredNodesKeepTheirAxesAndTheirOwnShapes) {
+TEST(ModelLanguageTest, MirroredNodesKeepTheirAxesAndTheirOwnShapes) {
     Library library = libraryOf(R"(
         piece part(name) { node name tag="Part" hidden=name == "B" { children } }
         model m { mirror { part side > 0 ? "A" : "B" at=(2, 1, 0) { box 1 at=(1, 0, 0) } } })");
@@ -111,13 +111,13 @@ TEST(ModelLanguage, MirroredNodesKeepTheirAxesAndTheirOwnShapes) {
     EXPECT_THAT(mirrored.mesh->bounds().center(), Near(-kRight));
 }
 
-TEST(ModelLanguage, ShapesWaitUntilTheMeshIsWanted) {
+TEST(ModelLanguageTest, ShapesWaitUntilTheMeshIsWanted) {
     Library library = libraryOf("model m { box missing; node \"N\" }");
     const Node& root = library.nodes("m");
     EXPECT_THROW(root.mesh->data(), ModelError);
 }
 
-TEST(ModelLanguage, TheNearestDefinitionOfANameHolds) {
+TEST(ModelLanguageTest, TheNearestDefinitionOfANameHolds) {
     Library library({{"common/c.model", "let a = 1; let b = 1; let c = 1"},
                      {"town/x.model", "let b = 2; let c = 2; model x { }"},
                      {"town/deep/y.model", "let c = 3; model y { node \"\" + a + b + c }"},
@@ -127,7 +127,7 @@ TEST(ModelLanguage, TheNearestDefinitionOfANameHolds) {
     EXPECT_THAT(library.namesIn("towns/z.model"), ElementsAre("z"));
 }
 
-TEST(ModelLanguage, AFaultIsReportedWithItsPlace) {
+TEST(ModelLanguageTest, AFaultIsReportedWithItsPlace) {
     const std::pair<const char*, const char*> cases[]{
         {"model m {\n  blob 1\n}", "a.model:2:3: unknown shape or piece 'blob'"},
         {"model m {\n  box 1 colour=#fff\n}", "a.model:2:9: 'box' has no use for 'colour'"},

@@ -4,11 +4,11 @@
 namespace game {
 namespace {
 
-using DayTest = LifeTest;
+using DailyLifeTest = LifeTest;
 
 constexpr char kCafe[] = "id_d1_cafe_1";
 
-TEST_F(DayTest, RentsCooksAndSleepsAtHome) {
+TEST_F(DailyLifeTest, RentsCooksAndSleepsAtHome) {
     const double rent = building(kHome).priceRent;
     game.walk(kHome);
     EXPECT_EQ(game.textOf("text_companyName"), "Realty for renting");
@@ -29,7 +29,7 @@ TEST_F(DayTest, RentsCooksAndSleepsAtHome) {
     EXPECT_NEAR(playerData().food, 75, 2.5);
     EXPECT_FLOAT_EQ(playerData().ccalToday - calories, 500);
     EXPECT_EQ(game.textOf("food_3/Layer_extraText"), "Buns 0.5/0.5, Chicken 0.5/0");
-    EXPECT_NE(game.tapObstacle("contentActions/food_3"), "");
+    EXPECT_TRUE(disabled("contentActions/food_3"));
 
     game.tap("contentActions/Action_place1");
     passUntil(1, at(23));
@@ -46,7 +46,7 @@ TEST_F(DayTest, RentsCooksAndSleepsAtHome) {
     EXPECT_TRUE(game.find("Button_RentRealty"));
 }
 
-TEST_F(DayTest, EatsOutAndStopsBeforeLeaving) {
+TEST_F(DailyLifeTest, EatsOutAndStopsBeforeLeaving) {
     passUntil(1, at(12));
     visit(kCafe);
     const double balance = playerData().balance;
@@ -70,7 +70,7 @@ TEST_F(DayTest, EatsOutAndStopsBeforeLeaving) {
     EXPECT_EQ(playerData().balance, balance - price);
 }
 
-TEST_F(DayTest, RefusesWhatTheHeroCannotDo) {
+TEST_F(DailyLifeTest, RefusesWhatTheHeroCannotDo) {
     const auto refuses = [this](const std::string& row, const std::string& reason) {
         const double balance = playerData().balance;
         game.tap(row);
@@ -99,7 +99,7 @@ TEST_F(DayTest, RefusesWhatTheHeroCannotDo) {
     refuses("contentActions/food_1", "Not enough money!");
 }
 
-TEST_F(DayTest, NeglectEndsInHospitalUntilCured) {
+TEST_F(DailyLifeTest, NeglectEndsInHospitalUntilCured) {
     PlayerData& player = playerData();
     player.energy = player.food = 5;
     player.health = 52;

@@ -1,7 +1,10 @@
 #include "support/PlayTest.h"
 
+#include "core/SceneData.h"
 #include "data/DefaultsData.h"
 #include "data/PlayerData.h"
+#include "player/Player.h"
+#include "world/BuildObject.h"
 
 namespace game {
 
@@ -10,20 +13,30 @@ PlayTest::~PlayTest() {
         ADD_FAILURE() << log.text().substr(error, log.text().find('\n', error) - error);
 }
 
-void PlayTest::beginNewGame(Hero hero) {
-    if (hero == Hero::woman)
-        game.tap("button_Gender_Right");
-    game.tap("enteredName");
-    game.type(hero == Hero::woman ? "Maya" : "Alex");
-    game.tap("button_Begin");
+void PlayTest::beginNewGame(sex gender) {
+    Player(game).createHero(gender);
     waitFor([] { return hasAvatar() && !DefaultsData::introMode; });
 }
 
-void PlayTest::beginFreePlay(Hero hero) {
-    beginNewGame(hero);
+void PlayTest::beginFreePlay(sex gender) {
+    beginNewGame(gender);
     playerData().task_tutorial_number = 0;
+    relaunch();
+}
+
+void PlayTest::relaunch() {
+    constexpr double kSecondsToSettle = 3;
     game.restart();
-    game.wait(3);
+    game.wait(kSecondsToSettle);
+}
+
+void PlayTest::crashAndRelaunch() {
+    game.kill();
+    relaunch();
+}
+
+BuildObject& PlayTest::building(const std::string& id) {
+    return *sceneData().dict_builds.at(id);
 }
 
 void PlayTest::waitFor(const std::function<bool()>& condition, double limitSeconds) {

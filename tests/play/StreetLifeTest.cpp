@@ -3,38 +3,18 @@
 #include "data/DataGame.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/scene/Scenes.h"
-#include "platform/storage/Files.h"
 #include "platform/system/Keyboard.h"
 #include "support/ClockTest.h"
 #include "world/Human.h"
 
-#include <filesystem>
 #include <map>
 
 namespace game {
 namespace {
 
-Human& firstPedestrian() {
-    return *sceneData().dict_humans.begin()->second;
-}
+using StreetLifeTest = ClockTest;
 
-void befriend(Human& person) {
-    avatar().save_Contacts(person);
-    sceneData().addContacts(&person);
-}
-
-} // namespace
-
-class WalkTheCity : public ClockTest {
-protected:
-    void leaveForTheMenu() {
-        gameUI().exitInMainMenu();
-        game.wait(1);
-    }
-};
-
-TEST_F(WalkTheCity, EveryDoorIsReachedOnFootAndTheGameContinuesAtTheLast) {
+TEST_F(StreetLifeTest, EveryDoorIsReachedOnFootAndTheGameContinuesAtTheLast) {
     for (const auto& [id, building] : sceneData().dict_builds) {
         playerData().energy = playerData().food = 100;
         game.walk(id);
@@ -50,7 +30,7 @@ TEST_F(WalkTheCity, EveryDoorIsReachedOnFootAndTheGameContinuesAtTheLast) {
     EXPECT_EQ(avatar().current_buildObject->idBuild, door);
 }
 
-TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilThePauseAndTheGameContinuesOnThatSpot) {
+TEST_F(StreetLifeTest, OnADesktopTheKeysWalkUntilThePauseAndTheGameContinuesOnThatSpot) {
     game.options.device = DeviceType::desktop;
     game.restart();
     game.wait(0.5);
@@ -66,7 +46,7 @@ TEST_F(WalkTheCity, OnADesktopTheKeysWalkUntilThePauseAndTheGameContinuesOnThatS
     EXPECT_LT(glm::distance(avatar().object().position(), reached), 0.01f);
 }
 
-TEST_F(WalkTheCity, PedestriansKeepMovingAndKeepToTheWalkways) {
+TEST_F(StreetLifeTest, PedestriansKeepMovingAndKeepToTheWalkways) {
     std::map<std::string, Vec3> lastSeen;
     for (int look = 0; look < 30; ++look) {
         game.wait(6);
@@ -82,8 +62,8 @@ TEST_F(WalkTheCity, PedestriansKeepMovingAndKeepToTheWalkways) {
     }
 }
 
-TEST_F(WalkTheCity, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdReturnsToTheStreet) {
-    Human& person = firstPedestrian();
+TEST_F(StreetLifeTest, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdReturnsToTheStreet) {
+    Human& person = *sceneData().dict_humans.begin()->second;
     const Vec3 inTheStreet = person.object().position();
     GameObject& portrait = person.object().copyAt(inTheStreet, kNoRotation);
     portrait.setActive(true);
@@ -101,57 +81,7 @@ TEST_F(WalkTheCity, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdReturns
     EXPECT_LT(glm::distance(person.object().position(), inTheStreet), 0.01f);
 }
 
-TEST_F(WalkTheCity, ContactsSurviveARestartButNotANewGame) {
-    firstPedestrian().pointsSympathy = 12;
-    const std::string id = firstPedestrian().id;
-    befriend(firstPedestrian());
-    game.restart();
-    ASSERT_EQ(sceneData().contactPeople().size(), 1u);
-    EXPECT_EQ(sceneData().contactPeople()[0]->id, id);
-    EXPECT_EQ(sceneData().contactPeople()[0]->pointsSympathy, 12);
-
-    leaveForTheMenu();
-    EXPECT_FALSE(hasAvatar());
-    beginNewGame(Hero::woman);
-    game.restart();
-    EXPECT_EQ(playerData().points_charm, 5);
-    EXPECT_TRUE(playerData().contacts.empty());
-}
-
-TEST_F(WalkTheCity, TheAutosaveAlsoRunsAfterTheIntro) {
-    leaveForTheMenu();
-    beginNewGame();
-    playerData().balance = 777;
-    game.wait(100);
-    EXPECT_EQ(savedRecord()->balance, 5000);
-    game.wait(6);
-    EXPECT_EQ(savedRecord()->balance, 777);
-}
-
-TEST_F(WalkTheCity, AnUnreadableSaveLeadsToCharacterCreation) {
-    errorsAreFailures = false;
-    game.quit();
-    Files::write(folder.path() + "/player.fun", "not a save");
-    game.restart();
-    waitFor([] { return Scenes::activeName() == "Menu"; });
-    game.wait(0.5);
-    EXPECT_FALSE(hasAvatar());
-    EXPECT_TRUE(game.shows("could not be read"));
-
-    beginNewGame();
-    EXPECT_EQ(playerData().balance, 5000);
-}
-
-TEST_F(WalkTheCity, ANewGameThatCannotBeSavedKeepsItsFreshRecord) {
-    errorsAreFailures = false;
-    leaveForTheMenu();
-    std::filesystem::remove(Files::dataPath("player.fun"));
-    std::filesystem::create_directories(Files::dataPath("player.fun/in the way"));
-    beginNewGame(Hero::woman);
-    EXPECT_EQ(playerData().namePlayer, "Maya");
-}
-
-TEST_F(WalkTheCity, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
+TEST_F(StreetLifeTest, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
     playerData().points_charm = 1000;
     for (const typeBuilds type : {typeBuilds::butik, typeBuilds::barbershop, typeBuilds::carDealirship}) {
         hub().movePlayerInThePlace(firstBuilding(type), 0);
@@ -164,7 +94,7 @@ TEST_F(WalkTheCity, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
     }
 }
 
-TEST_F(WalkTheCity, GroceriesAreUnpackedAtHomeOnlyWhenItHasARefrigerator) {
+TEST_F(StreetLifeTest, GroceriesAreUnpackedAtHomeOnlyWhenItHasARefrigerator) {
     BuildObject& home = firstBuilding(typeBuilds::apartment);
     const auto furniture = std::make_shared<HomeGoods>();
     playerData().realty[home.idBuild] = home.build_data;
@@ -183,7 +113,7 @@ TEST_F(WalkTheCity, GroceriesAreUnpackedAtHomeOnlyWhenItHasARefrigerator) {
     EXPECT_EQ(savedRecord()->realty.at(home.idBuild)->inv_products.at("product_chicken_5")->count, 3.5);
 }
 
-TEST_F(WalkTheCity, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
+TEST_F(StreetLifeTest, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
     BuildObject& cafe = firstBuilding(typeBuilds::cafe);
     const GameObject& spot = *hub().list_carPoints.front();
     hub().movePlayerInThePlace(cafe, 0);
@@ -203,7 +133,7 @@ TEST_F(WalkTheCity, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
     EXPECT_LT(avatar().object().position().z, car.z - 1);
 }
 
-TEST_F(WalkTheCity, NoParkedCarStandsOnACrossingOrAPavement) {
+TEST_F(StreetLifeTest, NoParkedCarStandsOnACrossingOrAPavement) {
     for (const auto& [id, building] : sceneData().dict_builds) {
         hub().pointParking->setPosition(building->object().findChild("Parking")->position());
         for (const GameObject* spot : hub().list_carPoints)
@@ -212,50 +142,7 @@ TEST_F(WalkTheCity, NoParkedCarStandsOnACrossingOrAPavement) {
     }
 }
 
-TEST_F(WalkTheCity, AGameEndedOnAStageContinuesAtItsDoor) {
-    playerData().points_charm = 1000;
-    BuildObject& boutique = firstBuilding(typeBuilds::butik);
-    const Vec3 door = boutique.effect_open_pos;
-    hub().movePlayerInThePlace(boutique, 0);
-    game.restart();
-    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
-
-    avatar().setPosition(hub().point_dialog_player->position(), hub().point_dialog_player);
-    game.restart();
-    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
-}
-
-TEST_F(WalkTheCity, NothingRunsOrIsSavedUnderTheMainMenu) {
-    leaveForTheMenu();
-    const float leftAt = savedRecord()->timeValue;
-    game.wait(130);
-    game.restart();
-    EXPECT_NEAR(playerData().timeValue, leftAt, 1);
-}
-
-TEST_F(WalkTheCity, ANewGameKilledBeforeItsAutosaveStillGetsItsTutorial) {
-    leaveForTheMenu();
-    beginNewGame(Hero::woman);
-    game.kill();
-    game.restart();
-    waitFor([] { return playerData().task_tutorial_number == 1; }, 3);
-}
-
-TEST_F(WalkTheCity, TheAvatarHasTheSexOfTheSaveWhenALaterCharacterWasNeverSaved) {
-    leaveForTheMenu();
-    for (const char* target : {"button_Gender_Right", "enteredName"})
-        game.tap(target);
-    game.type("Maya");
-    game.tap("button_Begin");
-    game.kill();
-    game.restart();
-    game.wait(0.5);
-    EXPECT_EQ(playerData().namePlayer, "Alex");
-    EXPECT_TRUE(avatar().object().findChild("Hairstyles/Beards"));
-    EXPECT_EQ(hub().pointMyPlayer->childCount(), 1);
-}
-
-TEST_F(WalkTheCity, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {
+TEST_F(StreetLifeTest, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {
     BuildObject& club = firstBuilding([](const BuildObject& each) { return each.facecontrolNeedCharm > 0; });
     hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
     hub().movePlayerInThePlace(club, 10);
@@ -267,4 +154,5 @@ TEST_F(WalkTheCity, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {
     EXPECT_FALSE(gameUI().panel_ItemActions->activeSelf());
 }
 
+} // namespace
 } // namespace game

@@ -1,5 +1,4 @@
 #include "data/Items.h"
-#include "data/OpeningHours.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "world/CarObject.h"
@@ -8,27 +7,9 @@
 namespace game {
 namespace {
 
-TEST(OpeningHoursTest, IncludeBothEndsAndMayRunPastMidnight) {
-    struct Case {
-        OpeningHours hours;
-        float minute;
-        bool open;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {{9, 18}, 539, false}, {{9, 18}, 540, true},  {{9, 18}, 1080, true}, {{9, 18}, 1081, false},
-        {{22, 6}, 1319, false}, {{22, 6}, 1320, true}, {{22, 6}, 360, true},  {{22, 6}, 361, false},
-        {{9, 24}, 0, true},    {{9, 24}, 1, false},   {{0, 24}, 700, true},  {{0, 0}, 700, true},
-        {{0, 6}, 1500, true},  {{9, 18}, 1500, false},
-    };
-    // clang-format on
-    for (const auto& [hours, minute, open] : cases)
-        EXPECT_EQ(hours.openAt(minute), open) << hours.opens << "-" << hours.closes << " at " << minute;
-}
+using PropsTest = EngineTest;
 
-using SceneHelpersTest = EngineTest;
-
-TEST_F(SceneHelpersTest, ACarTurnsItsWheelsOnlyWhileItDrivesAndCanBeRepainted) {
+TEST_F(PropsTest, ACarTurnsItsWheelsOnlyWhileItDrivesAndCanBeRepainted) {
     GameObject& body = GameObject::create("Car");
     GameObject& wheel = body.addChild("Wheel_FL");
     const MeshRenderer& bodyMesh = body.add<MeshRenderer>();
@@ -50,7 +31,7 @@ TEST_F(SceneHelpersTest, ACarTurnsItsWheelsOnlyWhileItDrivesAndCanBeRepainted) {
     EXPECT_EQ(car.material_current, Material{});
 }
 
-TEST_F(SceneHelpersTest, APropStartsOverWhenItReachesItsTarget) {
+TEST_F(PropsTest, APropStartsOverWhenItReachesItsTarget) {
     GameObject& prop = GameObject::create("Boat");
     auto& movement = prop.add<PropMovementScript>();
     movement.isMoving = true;
@@ -63,7 +44,7 @@ TEST_F(SceneHelpersTest, APropStartsOverWhenItReachesItsTarget) {
     EXPECT_EQ(prop.position(), kZero);
 }
 
-TEST_F(SceneHelpersTest, ATurningPropStartsOverWhicheverWayItTurns) {
+TEST_F(PropsTest, ATurningPropStartsOverWhicheverWayItTurns) {
     for (const Vec3 target : {Vec3{0, 40, 0}, {0, -40, 0}, {120, 0, 0}}) {
         GameObject& prop = GameObject::create("Vane");
         auto& movement = prop.add<PropMovementScript>();

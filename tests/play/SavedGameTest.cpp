@@ -1,0 +1,119 @@
+#include "core/GameUI.h"
+#include "core/MyPlayer.h"
+#include "data/DataGame.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "support/ClockTest.h"
+#include "world/Human.h"
+
+#include <filesystem>
+
+namespace game {
+namespace {
+
+class SavedGameTest : public ClockTest {
+protected:
+    void leaveForTheMenu() {
+        gameUI().exitInMainMenu();
+        game.wait(1);
+    }
+};
+
+TEST_F(SavedGameTest, ContactsSurviveARestartButNotANewGame) {
+    Human& person = *sceneData().dict_humans.begin()->second;
+    const std::string id = person.id;
+    person.pointsSympathy = 12;
+    avatar().save_Contacts(person);
+    sceneData().addContacts(&person);
+    game.restart();
+    ASSERT_EQ(sceneData().contactPeople().size(), 1u);
+    EXPECT_EQ(sceneData().contactPeople()[0]->id, id);
+    EXPECT_EQ(sceneData().contactPeople()[0]->pointsSympathy, 12);
+
+    leaveForTheMenu();
+    EXPECT_FALSE(hasAvatar());
+    beginNewGame(sex::female);
+    game.restart();
+    EXPECT_EQ(playerData().points_charm, 5);
+    EXPECT_TRUE(playerData().contacts.empty());
+}
+
+TEST_F(SavedGameTest, TheAutosaveAlsoRunsAfterTheIntro) {
+    leaveForTheMenu();
+    beginNewGame();
+    playerData().balance = 777;
+    game.wait(100);
+    EXPECT_EQ(savedRecord()->balance, 5000);
+    game.wait(6);
+    EXPECT_EQ(savedRecord()->balance, 777);
+}
+
+TEST_F(SavedGameTest, AnUnreadableSaveLeadsToCharacterCreation) {
+    errorsAreFailures = false;
+    game.quit();
+    Files::write(folder.path() + "/player.fun", "not a save");
+    game.restart();
+    waitFor([] { return Scenes::activeName() == "Menu"; });
+    game.wait(0.5);
+    EXPECT_FALSE(hasAvatar());
+    EXPECT_TRUE(game.shows("could not be read"));
+
+    beginNewGame();
+    EXPECT_EQ(playerData().balance, 5000);
+}
+
+TEST_F(SavedGameTest, ANewGameThatCannotBeSavedKeepsItsFreshRecord) {
+    errorsAreFailures = false;
+    leaveForTheMenu();
+    std::filesystem::remove(Files::dataPath("player.fun"));
+    std::filesystem::create_directories(Files::dataPath("player.fun/in the way"));
+    beginNewGame(sex::female);
+    EXPECT_EQ(playerData().namePlayer, "Maya");
+}
+
+TEST_F(SavedGameTest, AGameEndedOnAStageContinuesAtItsDoor) {
+    playerData().points_charm = 1000;
+    BuildObject& boutique = firstBuilding(typeBuilds::butik);
+    const Vec3 door = boutique.effect_open_pos;
+    hub().movePlayerInThePlace(boutique, 0);
+    game.restart();
+    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
+
+    avatar().setPosition(hub().point_dialog_player->position(), hub().point_dialog_player);
+    game.restart();
+    EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
+}
+
+TEST_F(SavedGameTest, NothingRunsOrIsSavedUnderTheMainMenu) {
+    leaveForTheMenu();
+    const float leftAt = savedRecord()->timeValue;
+    game.wait(130);
+    game.restart();
+    EXPECT_NEAR(playerData().timeValue, leftAt, 1);
+}
+
+TEST_F(SavedGameTest, ANewGameKilledBeforeItsAutosaveStillGetsItsTutorial) {
+    leaveForTheMenu();
+    beginNewGame(sex::female);
+    game.kill();
+    game.restart();
+    waitFor([] { return playerData().task_tutorial_number == 1; }, 3);
+}
+
+TEST_F(SavedGameTest, TheAvatarHasTheSexOfTheSaveWhenALaterCharacterWasNeverSaved) {
+    leaveForTheMenu();
+    for (const char* target : {"button_Gender_Right", "enteredName"})
+        game.tap(target);
+    game.type("Maya");
+    game.tap("button_Begin");
+    game.kill();
+    game.restart();
+    game.wait(0.5);
+    EXPECT_EQ(playerData().namePlayer, "Alex");
+    EXPECT_TRUE(avatar().object().findChild("Hairstyles/Beards"));
+    EXPECT_EQ(hub().pointMyPlayer->childCount(), 1);
+}
+
+} // namespace
+} // namespace game
