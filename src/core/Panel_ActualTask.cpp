@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kJobRow = 99;
 
-std::string mainGoal() {
-    std::string goal = "There is no main task yet...";
+const Task* mainGoal() {
+    const Task* goal = nullptr;
     for (const auto& [number, step] : playerData().main_tutorial_tasks)
         if (step->active && !step->completed)
-            goal = step->info;
+            goal = step.get();
     return goal;
 }
 
@@ -50,7 +50,7 @@ const SetOfGoals* firstUnfinishedList() {
 bool Panel_ActualTask::fill() {
     if (!hasAvatar())
         return false;
-    text_mainTask->setText(mainGoal());
+    text_mainTask->setText(hasMainGoal() ? mainGoal()->info : "There is no main task yet...");
     contentTasks.clear();
 
     const auto& job = playerData().jobData;
@@ -65,6 +65,10 @@ bool Panel_ActualTask::fill() {
         addGoalRows(contentTasks, *goals);
     }
     return employed || goals;
+}
+
+bool Panel_ActualTask::hasMainGoal() {
+    return mainGoal() != nullptr;
 }
 
 void Panel_ActualTask::closePanel() {

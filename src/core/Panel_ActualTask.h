@@ -10,6 +10,7 @@ class Panel_ActualTask final : public Panel {
 public:
     // False when there is neither a job nor a goal list to show.
     bool fill();
+    static bool hasMainGoal();
     void closePanel();
     void onUpdate() override;
 

@@ -71,9 +71,20 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, ALSA writes a line to standard error for each thing that it tries. The library stays loaded,
+// so that it keeps the handler.
+void silenceAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
+
 } // namespace
 
 AudioDevice::AudioDevice() {
+    silenceAlsa();
     deviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (deviceOpen)

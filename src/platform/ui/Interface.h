@@ -42,6 +42,8 @@ struct ElementInfo {
     bool inView = true;
     // A text that had to be cut short to fit.
     bool truncated = false;
+    // The type size of a text's smallest letter, after shrinking. Zero without letters.
+    float letterSize = 0;
 };
 
 // In drawing order.

@@ -7,6 +7,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextBlock.h"
 
+#include <algorithm>
+
 namespace platform::Interface {
 namespace {
 
@@ -20,6 +22,11 @@ std::string firstTextIn(const Layout& layout, int root) {
     return {};
 }
 
+float smallestLetterIn(const LayoutNode& node) {
+    const auto& glyphs = node.text->block().setIn(node.inner().size()).glyphs;
+    return glyphs.empty() ? 0 : std::ranges::min(glyphs, {}, &TextBlock::Glyph::size).size * node.placement.scale.y;
+}
+
 } // namespace
 
 std::vector<ElementInfo> elements() {
@@ -30,7 +37,7 @@ std::vector<ElementInfo> elements() {
         const auto add = [&](Kind kind, std::string text) {
             found.push_back({node.object, kind, node.bounds, std::move(text), !node.disabled,
                              node.bounds.overlaps(node.clip),
-                             node.text && node.text->block().setIn(node.inner().size()).truncated});
+                             node.text && node.text->block().setIn(node.inner().size()).truncated, node.text ? smallestLetterIn(node) : 0});
         };
         if (node.button)
             add(Kind::button, firstTextIn(layout, index));

@@ -8,10 +8,15 @@ namespace {
 
 using namespace StreetPlan;
 
-MeshData drawPlan(const std::vector<Lot>& lots) {
-    MeshData plan;
+struct Patch {
+    MeshPtr mesh;
+    Vec3 position;
+};
+
+std::vector<Patch> layOutPlan(const std::vector<Lot>& lots) {
+    std::vector<Patch> plan;
     const auto draw = [&plan](std::string_view model, Vec3 position, const ModelArguments& arguments) {
-        plan.append(Models::mesh(model, arguments)->data(), composeMatrix(position, kNoRotation, kOne));
+        plan.push_back({Models::mesh(model, arguments), position});
     };
     const auto cover = [&draw](std::string_view model, Area area) {
         draw(model, area.centre(), {{"w", double{area.size().x}}, {"d", double{area.size().y}}});
@@ -26,6 +31,13 @@ MeshData drawPlan(const std::vector<Lot>& lots) {
              {{"w", double{lot.width}}, {"kind", std::string(enumName(type))}, {"paint", mapColorOf(type)}});
     }
     return plan;
+}
+
+MeshData join(const std::vector<Patch>& patches) {
+    MeshData joined;
+    for (const Patch& patch : patches)
+        joined.append(patch.mesh->data(), composeMatrix(patch.position, kNoRotation, kOne));
+    return joined;
 }
 
 } // namespace
@@ -48,7 +60,7 @@ Color mapColorOf(typeBuilds type) {
 
 void addTownPlan(const std::vector<Lot>& lots) {
     auto& plan = GameObject::create("TownPlan").add<MeshRenderer>();
-    plan.mesh = std::make_shared<Mesh>([lots] { return drawPlan(lots); });
+    plan.mesh = std::make_shared<Mesh>([patches = layOutPlan(lots)] { return join(patches); });
     plan.layer = kMapLayer;
     plan.material.unlit = true;
     plan.castShadows = false;

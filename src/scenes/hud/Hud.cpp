@@ -5,6 +5,7 @@
 #include "core/SceneControl.h"
 #include "core/SoundManager.h"
 #include "data/DefaultsData.h"
+#include "panels/Panel_BuildActions.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "scenes/hud/HudParts.h"
@@ -23,9 +24,25 @@ Handler HudParts::withClick(Handler handler) {
     };
 }
 
+void HudParts::addCornerButton(Widget panel, std::string name, std::string_view icon, Handler onClick) {
+    panel.addGroup(std::move(name))
+        .at(Anchor::topRight)
+        .size(Theme::kTouchSize, Theme::kTouchSize)
+        .onClick(std::move(onClick))
+        .addIcon(icon, Theme::kMuted)
+        .at(Anchor::topRight, {Theme::kGap, Theme::kSmallGap + 2});
+}
+
 bool HudParts::windowIsOpen() {
     const GameUI& hud = gameUI();
     return hud.tr_mobilePanel || hud.panel_Store->activeSelf() || hud.panel_Courses->activeSelf();
+}
+
+bool HudParts::onlyLeftSideIsFree() {
+    const GameUI& hud = gameUI();
+    return windowIsOpen() || hud.panel_HomeGoods->activeSelf() || hud.panel_Humans->activeSelf() ||
+           hud.Panel_MobileMenu->activeSelf() ||
+           hud.panel_BuildActions->get<Panel_BuildActions>()->panel_info_manage_company->activeInHierarchy();
 }
 
 bool HudParts::introIsOver() {

@@ -1,5 +1,4 @@
 #include "core/Panel_Dialog.h"
-#include "panels/Panel_BuildActions.h"
 #include "scenes/hud/HudParts.h"
 
 namespace game::HudParts {
@@ -7,52 +6,70 @@ namespace {
 
 // Fits between the goals and the door card, and between the joystick and the lower buttons.
 constexpr float kBoxWidth = 608;
+constexpr float kTextMaxHeight = 420;
 
-bool screenIsOpen() {
+// Where the box stands. Each place is clear of the top row and of whatever the player may have to press.
+struct Dock {
+    // Otherwise it stands in the view, and so above the bar of a place.
+    bool overScreens = true;
+    Anchor anchor = Anchor::bottom;
+    Insets margin;
+    float width = kBoxWidth;
+};
+
+constexpr float kUnderTravelTitle = kScreenMargin.top + Theme::kTouchSize + 2 * Theme::kGap;
+
+constexpr Dock kAtTheFoot{.overScreens = false};
+constexpr Dock kOverTheCar{.overScreens = false, .anchor = Anchor::top};
+constexpr Dock kBesideAWindow{.anchor = Anchor::bottomLeft, .margin = Theme::kMargin, .width = kGoalsWidth};
+constexpr Dock kOnTheMap{.anchor = Anchor::bottomRight, .margin = Theme::kMargin + Theme::kPadding + Theme::kSmallGap};
+constexpr Dock kOverTheRide{.anchor = Anchor::topRight, .margin = {0, kUnderTravelTitle, Theme::kMargin, 0}};
+constexpr Dock kBesideTheHero{.anchor = Anchor::topRight, .margin = {Theme::kMargin, Theme::kSmallGap}};
+
+const Dock& freeDock() {
     const GameUI& hud = gameUI();
-    for (const auto& screen : {hud.panel_HomeGoods, hud.panel_CarRealership, hud.panel_Humans, hud.panel_Moving,
-                               hud.panel_Navigation, hud.panel_PlayerMenu, hud.Panel_MobileMenu})
-        if (screen->activeSelf())
-            return true;
-    return windowIsOpen() ||
-           hud.panel_BuildActions->get<Panel_BuildActions>()->panel_info_manage_company->activeInHierarchy();
+    if (hud.panel_PlayerMenu->activeSelf())
+        return kBesideTheHero;
+    if (hud.panel_Navigation->activeSelf())
+        return kOnTheMap;
+    if (hud.panel_Moving->activeSelf())
+        return kOverTheRide;
+    if (onlyLeftSideIsFree())
+        return kBesideAWindow;
+    return hud.panel_CarRealership->activeSelf() ? kOverTheCar : kAtTheFoot;
 }
 
-// Keeps the message box away from whatever the player may have to press.
 class MessageDock final : public Component {
 public:
     MessageDock(GameObject& view, GameObject& overlay) : view_(view), overlay_(overlay) {}
 
     void onRealTimeUpdate() override {
-        const bool up = screenIsOpen();
-        GameObject* dock = up ? overlay_ : view_;
-        if (object().parent() == dock)
+        const Dock& dock = freeDock();
+        if (std::exchange(dock_, &dock) == &dock)
             return;
-        object().setParent(dock, false);
-        Widget(object()).at(up ? Anchor::top : Anchor::bottom, up ? Theme::kSmallGap : 0);
+        object().setParent(dock.overScreens ? overlay_ : view_, false);
+        Widget(object()).at(dock.anchor, dock.margin).width(dock.width);
     }
 
 private:
     Ref<GameObject> view_;
     Ref<GameObject> overlay_;
+    const Dock* dock_ = &kAtTheFoot;
 };
 
 } // namespace
 
 void addMessageBox(Widget view, Widget overlay, GameUI& hud) {
-    Widget box = view.addPanel("panel_dialog").row(0).at(Anchor::bottom).width(kBoxWidth).hidden();
-    box.padding({Theme::kPanelRadius, Theme::kSmallGap, 0, Theme::kGap}).align(Align::start);
+    Widget box = view.addPanel("panel_dialog").column(0).at(Anchor::bottom).width(kBoxWidth).hidden();
+    box.padding({Theme::kPadding, Theme::kSmallGap, Theme::kPadding, Theme::kGap});
     box.attach<MessageDock>(view.object(), overlay.object());
     auto& dialog = box.attach<Panel_Dialog>();
     hud.panel_dialog = dialog;
 
-    Widget texts = box.addColumn("Texts", 0).grow();
-    dialog.titleInfo = texts.addText("titleInfo", Theme::kHeading).lines(1);
-    dialog.textInfo = texts.addText("textInfo", Theme::kBody).maxHeight(260);
-    box.addGroup("button_closeMessage")
-        .size(Theme::kTouchSize, Theme::kTouchSize)
-        .onClick(call(dialog, &Panel_Dialog::closePanel, false))
-        .addIcon("close", Theme::kMuted);
+    Widget head = box.addRow("Head").padding({0, 0, Theme::kIconSize + Theme::kSmallGap, 0});
+    dialog.titleInfo = head.addText("titleInfo", Theme::kHeading).lines(2).grow();
+    dialog.textInfo = box.addText("textInfo", Theme::kBody).maxHeight(kTextMaxHeight);
+    addCornerButton(box, "button_closeMessage", "close", call(dialog, &Panel_Dialog::closePanel, false));
 
     // The hero speaks the tutorial's lines in this box, so no character of its own ever shows.
     hud.panel_CharacterTutorial = view.addGroup("panel_CharacterTutorial").hidden();

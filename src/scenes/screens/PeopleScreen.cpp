@@ -13,9 +13,7 @@ constexpr float kShareOfFigure = 0.6f;
 
 void buildPeopleScreen(GameObject& screen, SceneControl& /*hub*/) {
     auto& people = screen.add<Panel_Humans>();
-    Insets margin = HudParts::kWindowMargin;
-    margin.left = Theme::kMargin;
-    Widget window = Widget(screen).addPanel("PeopleWindow").fill(margin);
+    Widget window = Widget(screen).addPanel("PeopleWindow").fill(HudParts::kWindowMargin);
     window.addHeader("People", call(people, &Panel_Humans::closePanel));
 
     const ListWidget list = window.addGridList("content_", kCardSize);

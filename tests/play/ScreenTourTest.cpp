@@ -1,0 +1,197 @@
+#include "data/DataGame.h"
+#include "data/DefaultsData.h"
+#include "player/Student.h"
+#include "support/ScreenInspector.h"
+#include "support/TalkTest.h"
+#include "tutorial/Reach.h"
+
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+constexpr const char* kLongestName = "Maximiliana Wolstenholme";
+
+struct Setting {
+    Language language;
+    int width;
+    int height;
+};
+
+// A rich, tipsy and poorly hero with a long name, late in a game, goes from screen to screen while a message shows.
+class ScreenTour : public TalkTest, public testing::WithParamInterface<Setting> {
+protected:
+    void SetUp() override {
+        game.options.language = GetParam().language;
+        game.options.width = GetParam().width;
+        game.options.height = GetParam().height;
+        game.restart();
+        game.wait(3);
+        hub().adsManager->dict_interstitialADS.clear();
+        PlayerData& hero = playerData();
+        hero.namePlayer = kLongestName;
+        hero.namePlayerID = format("{}_998", kLongestName);
+        hero.day = 414;
+        hero.balance = 987654321;
+        hero.intox = 35;
+        hero.health = 75;
+        hero.ccalToday = 2450;
+        for (int list = 1; list <= 8; ++list)
+            hero.setsOfGoals.at(format("task_d_1_{}", list))->completed = true;
+        avatar().updateBalance(0);
+    }
+
+    void becomeSkilled() {
+        for (const char* skill : {"charm", "intellect", "rhetoric", "work", "business", "popularity"})
+            if (auto* points = playerData().pointsField(format("points_{}", skill)))
+                *points = 1250;
+    }
+
+    void inspect(const std::string& name) {
+        inspector.inspect();
+        const bool inTheOpen = game.find("managerJoystick") && !isCovered(*game.find("managerJoystick"));
+        EXPECT_TRUE(inTheOpen || findCloseButton() || talking() || !hasAvatar()) << "no way out of " << name;
+        if (const char* pictures = std::getenv("TOUR_PICTURES")) {
+            const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+            game.shot(format("{}/{}", pictures, replaceAll(format("{}-{:02}-{}.png", test, ++seen, name), "/", "-")));
+        }
+    }
+
+    // Presses each target, and inspects the screen that follows.
+    void look(const std::vector<std::string>& targets) {
+        for (const std::string& target : targets) {
+            player.press(target);
+            if (hasAvatar() && !talking() && !gameUI().panel_dialog->object().activeSelf())
+                showMessage(LocalizationManager::locText("Okay, it's time to find a rental apartment."), "Info");
+            game.wait(1.2);
+            inspect(target);
+        }
+    }
+
+    void standAt(const BuildObject& place) {
+        player.goOut();
+        playerData().timeValue = at(place.typeBuild == typeBuilds::nightClub ? 23 : 15);
+        playerData().energy = playerData().emotions = playerData().food = 90;
+        avatar().setPosition(place.effect_open_pos, hub().pointMyPlayer);
+        game.wait(0.5);
+        inspect(place.idBuild);
+    }
+
+    static const BuildObject& building(const std::string& id) { return *sceneData().dict_builds.at(id); }
+
+    ScreenInspector inspector;
+    Player player{game};
+    int seen = 0;
+};
+
+TEST_P(ScreenTour, Phone) {
+    player.takeJob("job_1");
+    look({"job_11"});
+    player.goOut();
+    look({"Button_MobileMenu"});
+    const std::vector<std::string> applications[] = {
+        {"job"},     {"bank"},       {"shedule"}, {"contacts"}, {"courses", "course_1"}, {"books", "book_1"},
+        {"recipes"}, {"accounting"}, {"tasks"},   {"rating"},   {"daily_gifts"},
+    };
+    for (std::vector<std::string> way : applications) {
+        player.goOut();
+        player.press("Button_MobileMenu");
+        way.front().insert(0, "List_");
+        look(way);
+    }
+}
+
+TEST_P(ScreenTour, StreetAndPopups) {
+    becomeSkilled();
+    const std::vector<std::string> ways[] = {
+        {"button_PlayerMenu", "points_popularity"},
+        {"Button_Minimap", "id_d1_supermarket_6", "button_tracking"},
+        {"button_Humans"},
+        {"Button_OffersAds"},
+        {"button_FullIndicators"},
+        {"button_closeGoals", "Button_Goals"},
+        {"Button_Pause", "button_Settings"},
+        {"Button_Pause", "button_NewGame", "button_No"},
+    };
+    for (const auto& way : ways) {
+        player.goOut();
+        look(way);
+    }
+    player.goOut();
+    gameUI().openPanelGetReward(kLongestName, {{"money", 250000}, {"points_popularity", 12}, {"points_IT", 8}});
+    inspect("reward");
+    look({"Button_Pause", "button_MainMenu", "button_Settings"});
+}
+
+TEST_P(ScreenTour, Places) {
+    becomeSkilled();
+    std::set<typeBuilds> entered;
+    for (const auto& [id, place] : sceneData().dict_builds) {
+        standAt(*place);
+        if (player.canPress("Button_Visit") && !place->build_data->isHome() && entered.insert(place->typeBuild).second)
+            look({"Button_Visit"});
+    }
+}
+
+TEST_P(ScreenTour, HomeAndTravel) {
+    avatar().saveNewCar(*DataGame::dict_Cars.at("Car_22A"));
+    const BuildObject& home = building("id_d1_apartment_r_1");
+    standAt(home);
+    look({"Button_RentRealty", "Button_Buy_household_items", "goods_couch", "Button_Close_HG"});
+    for (const auto& [id, goods] : DataGame::dict_HomeGoods)
+        playerData().homeItems[home.idBuild].push_back(goods);
+    look({"Button_Visit", "Action_place_refrigerator", "Button_MobileMenuInside", "button_closePhone"});
+    look({"button_metro", "button_CloseTravel", "button_taxi", "id_d1_cinema_1", "button_CloseTravel"});
+    look({"button_cars", "button_ChooseCar", "id_d1_cinema_1"});
+}
+
+TEST_P(ScreenTour, Company) {
+    becomeSkilled();
+    standAt(building("id_d1_hotel_1"));
+    look({"panel_info_open_company", "buttonBuy", "panel_info_open_manage_company", "upgrade_10"});
+    player.goOut();
+    look({"Button_Visit", "button_CompanyMenu"});
+    player.goOut();
+    look({"Button_MobileMenu", "List_accounting"});
+}
+
+TEST_P(ScreenTour, Jobs) {
+    for (const auto& [id, job] : DataGame::dict_Jobs) {
+        const auto workplace = findRow(sceneData().dict_builds, job->idBuild);
+        if (!workplace)
+            continue;
+        player.goOut();
+        playerData().jobData = std::make_shared<Job>(*job);
+        playerData().jobData->dayWork = playerData().day;
+        playerData().jobData->dayGraph = 1;
+        playerData().timeValue = at(job->workTimes.start);
+        avatar().setPosition(workplace->effect_open_pos, hub().pointMyPlayer);
+        look({"ButtonWork"});
+    }
+}
+
+TEST_P(ScreenTour, People) {
+    Human& person = contact(sex::female, 40);
+    look({"Button_MobileMenu", "List_contacts", "contentContacts/" + person.id, "button_deleteContact", "buttonNo"});
+    player.goOut();
+    beginDate(person, firstBuilding(typeBuilds::cafe));
+    for (int turn = 0; turn < 20 && talking(); ++turn) {
+        const auto answer = std::ranges::find_if(gameUI().actions, [](const auto& row) { return row.second->active; });
+        look({"contentActions/" + answer->first});
+        waitForSilence();
+        waitFor([] { return hub().speedTime == 1; });
+        inspector.inspect();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenTour,
+                         testing::Values(Setting{Language::english, 1280, 720}, Setting{Language::english, 2340, 1080},
+                                         Setting{Language::english, 1024, 768}, Setting{Language::russian, 1280, 720},
+                                         Setting{Language::russian, 1024, 768}),
+                         [](const auto& each) {
+                             const auto [language, width, height] = each.param;
+                             return format("{}{}x{}", language == Language::russian ? "ru" : "en", width, height);
+                         });
+
+} // namespace
+} // namespace game
