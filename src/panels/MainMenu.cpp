@@ -39,6 +39,7 @@ void MainMenu::onStart() {
     hub().modeGameScene = ModeGameScene::game_menu;
     gameUI().panel_Loading->setActive(false);
     gameUI().panel_Canvas->setActive(false);
+    group_savedGame->setActive(gameWasBegun() && !DefaultsData::saveUnreadable);
     notice_saveUnreadable->setActive(std::exchange(DefaultsData::saveUnreadable, false));
     choose_gender(sex::male);
     showPanel(Page::chooseHero);

@@ -22,6 +22,8 @@ public:
     Ref<GameObject> panel_chooseHero;
     // Shown when the player has been sent here because the save could not be read.
     Ref<GameObject> notice_saveUnreadable;
+    // Offers the saved game above character creation.
+    Ref<GameObject> group_savedGame;
     Ref<Text> gender_text;
     Ref<InputField> enteredName;
     Ref<Button> button_Begin;

@@ -78,8 +78,7 @@ TEST_F(MenuTest, ANewGameFromThePauseMenuSavesNothingButExitingDoes) {
         playerData().balance = saved + 1;
         for (const char* target : taps)
             game.tap(target);
-        tapWhenReady("panel_chooseHero/button_close");
-        game.tap("button_Continue");
+        tapWhenReady("button_ContinueSaved");
         waitFor([] { return hasAvatar() && !Scenes::loading(); });
     };
     leaveAndContinue({"Button_Pause", "button_NewGame", "text=No", "button_NewGame", "text=Yes"});
@@ -98,6 +97,7 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldInCharacterCreation) {
     Files::write(save, "damaged");
     game.restart();
     waitFor([&] { return game.shows(kNotice) && game.find("enteredName"); });
+    EXPECT_FALSE(game.find("button_ContinueSaved"));
 }
 
 TEST_F(MenuTest, ContinuingWithoutASaveComesBackToCharacterCreation) {

@@ -11,7 +11,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollList.h"
-#include "platform/ui/Text.h"
 #include "tutorial/Reach.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ namespace {
 // In canvas units, which are the pixels of 1280 x 720.
 constexpr float kLeastTouchSize = 56;
 constexpr float kLeastTypeSize = 18;
-constexpr float kLeastShrunkSize = 14;
 constexpr float kRounding = 0.5f;
 
 // Cyrillic letters begin with these bytes.
@@ -54,12 +52,14 @@ GameObject* groundOf(const GameObject& object) {
     return nullptr;
 }
 
-// The screen, popup or part of the HUD that it belongs to. One of these may cover another.
+// The screen, popup, bubble or part of the HUD that it belongs to. One of these may cover another.
 const GameObject* screenOf(const GameObject& object) {
     const GameObject* screen = &object;
-    for (; screen->parent() && screen->name() != "panel_dialog"; screen = screen->parent())
-        if (screen->parent()->get<Canvas>() || screen->parent()->name() == "PanelGame")
-            break;
+    const auto floats = [](const GameObject& part) {
+        return part.name() == "panel_dialog" || (part.get<ScreenRect>() && part.get<ScreenRect>()->onTop);
+    };
+    while (!floats(*screen) && !screen->parent()->get<Canvas>() && screen->parent()->name() != "PanelGame")
+        screen = screen->parent();
     return screen;
 }
 
@@ -99,9 +99,8 @@ void ScreenInspector::inspectText(const ElementInfo& text) {
         return;
     if (text.truncated)
         note("cut short", text);
-    if (text.object->get<Text>()->fontSize() < kLeastTypeSize || inUnits(text.letterSize, text) < kLeastShrunkSize)
+    if (inUnits(text.letterSize, text) < kLeastTypeSize)
         note("too small to read", text);
-    if (inUnits(text.letterSize, text) < kLeastTypeSize) printf("SHRUNK %.0f %s %s\n", inUnits(text.letterSize, text) - .5, text.object->name().c_str(), text.text.c_str()); // DEBUG
     const GameObject* ground = groundOf(*text.object);
     if (ground && !holds(ground->get<ScreenRect>()->pixelRect(), text.rect))
         note("over the edge of its panel", text);
@@ -132,6 +131,8 @@ void ScreenInspector::inspectControl(const ElementInfo& control, const std::vect
 void ScreenInspector::inspectMessageBox(const std::vector<ElementInfo>& all) {
     GameObject& box = gameUI().panel_dialog->object();
     const Rect area = box.get<ScreenRect>()->pixelRect().grown(-1);
+    if (isCovered(box))
+        return;
     const Vec3 place = box.localPosition();
     box.setLocalPosition({0, 1e5f, 0});
     for (const ElementInfo& element : all)

@@ -1,5 +1,6 @@
 #include "data/DataGame.h"
-#include "data/DefaultsData.h"
+#include "data/GlobalFunctions.h"
+#include "platform/ui/Text.h"
 #include "player/Student.h"
 #include "support/ScreenInspector.h"
 #include "support/TalkTest.h"
@@ -11,6 +12,30 @@ namespace game {
 namespace {
 
 constexpr const char* kLongestName = "Maximiliana Wolstenholme";
+
+using FirstSteps = PlayTest;
+
+TEST_F(FirstSteps, TheTutorialIsTranslatedAndFits) {
+    ScreenInspector inspector;
+    game.options.language = Language::russian;
+    game.restart();
+    inspector.inspect();
+    Student student(game, {});
+    student.beforeFollowingHint = [&] { inspector.inspect(); };
+    Player(game).createHero(sex::female);
+    student.finishTutorial();
+}
+
+TEST_F(FirstSteps, TheKeysAreShownOnADesktopUntilThePlayerHasWalked) {
+    beginFreePlay();
+    EXPECT_FALSE(game.find("KeysLesson"));
+    game.options.device = DeviceType::desktop;
+    game.restart();
+    game.wait(10);
+    EXPECT_TRUE(game.find("KeysLesson"));
+    game.walk("id_d1_cinema_1");
+    EXPECT_FALSE(game.find("KeysLesson"));
+}
 
 struct Setting {
     Language language;
@@ -42,15 +67,20 @@ protected:
     }
 
     void becomeSkilled() {
-        for (const char* skill : {"charm", "intellect", "rhetoric", "work", "business", "popularity"})
-            if (auto* points = playerData().pointsField(format("points_{}", skill)))
-                *points = 1250;
+        PlayerData& hero = playerData();
+        hero.points_charm = hero.points_rhetoric = hero.points_business = hero.points_popularity = 1250;
+    }
+
+    // A conversation is left by its answers, and the main menu by beginning a game.
+    bool hasAWayOut() {
+        const GameObject* joystick = game.find("managerJoystick");
+        return !hasAvatar() || talking() || (joystick && !isCovered(*joystick)) || findCloseButton() ||
+               player.canPress("button_No");
     }
 
     void inspect(const std::string& name) {
         inspector.inspect();
-        const bool inTheOpen = game.find("managerJoystick") && !isCovered(*game.find("managerJoystick"));
-        EXPECT_TRUE(inTheOpen || findCloseButton() || talking() || !hasAvatar()) << "no way out of " << name;
+        EXPECT_TRUE(hasAWayOut()) << name;
         if (const char* pictures = std::getenv("TOUR_PICTURES")) {
             const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
             game.shot(format("{}/{}", pictures, replaceAll(format("{}-{:02}-{}.png", test, ++seen, name), "/", "-")));
@@ -62,7 +92,7 @@ protected:
         for (const std::string& target : targets) {
             player.press(target);
             if (hasAvatar() && !talking() && !gameUI().panel_dialog->object().activeSelf())
-                showMessage(LocalizationManager::locText("Okay, it's time to find a rental apartment."), "Info");
+                showMessage(GlobalFunctions::locText("Okay, it's time to find a rental apartment."), "Info");
             game.wait(1.2);
             inspect(target);
         }
@@ -120,7 +150,15 @@ TEST_P(ScreenTour, StreetAndPopups) {
     player.goOut();
     gameUI().openPanelGetReward(kLongestName, {{"money", 250000}, {"points_popularity", 12}, {"points_IT", 8}});
     inspect("reward");
-    look({"Button_Pause", "button_MainMenu", "button_Settings"});
+    player.closePopups();
+    const GameUI& hud = gameUI();
+    for (const auto& [status, text] : {std::pair(hud.layer_Calories, hud.text_Calories), {hud.layer_Actions, hud.text_CountActions},
+                                       {hud.layer_Work, hud.text_Work}, {hud.layer_PayRaise, hud.text_PayRaise}}) {
+        status->setActive(true);
+        text->setText("100%");
+    }
+    inspect("statuses");
+    look({"Button_Pause", "button_MainMenu", "panel_chooseHero/button_close", "button_Settings"});
 }
 
 TEST_P(ScreenTour, Places) {
@@ -134,14 +172,14 @@ TEST_P(ScreenTour, Places) {
 }
 
 TEST_P(ScreenTour, HomeAndTravel) {
-    avatar().saveNewCar(*DataGame::dict_Cars.at("Car_22A"));
     const BuildObject& home = building("id_d1_apartment_r_1");
     standAt(home);
     look({"Button_RentRealty", "Button_Buy_household_items", "goods_couch", "Button_Close_HG"});
     for (const auto& [id, goods] : DataGame::dict_HomeGoods)
         playerData().homeItems[home.idBuild].push_back(goods);
     look({"Button_Visit", "Action_place_refrigerator", "Button_MobileMenuInside", "button_closePhone"});
-    look({"button_metro", "button_CloseTravel", "button_taxi", "id_d1_cinema_1", "button_CloseTravel"});
+    look({"button_metro", "panel_Moving/button_Close", "button_taxi", "id_d1_cinema_1", "panel_Moving/button_Close"});
+    avatar().saveNewCar(*DataGame::dict_Cars.at("Car_22A"));
     look({"button_cars", "button_ChooseCar", "id_d1_cinema_1"});
 }
 
@@ -151,22 +189,22 @@ TEST_P(ScreenTour, Company) {
     look({"panel_info_open_company", "buttonBuy", "panel_info_open_manage_company", "upgrade_10"});
     player.goOut();
     look({"Button_Visit", "button_CompanyMenu"});
-    player.goOut();
-    look({"Button_MobileMenu", "List_accounting"});
+    look({"Button_MobileMenuInside", "List_accounting"});
 }
 
 TEST_P(ScreenTour, Jobs) {
     for (const auto& [id, job] : DataGame::dict_Jobs) {
-        const auto workplace = findRow(sceneData().dict_builds, job->idBuild);
-        if (!workplace)
-            continue;
+        const auto workplace = findRow(sceneData().dict_companies, job->idCompany);
+        ASSERT_TRUE(workplace) << id;
         player.goOut();
         playerData().jobData = std::make_shared<Job>(*job);
         playerData().jobData->dayWork = playerData().day;
         playerData().jobData->dayGraph = 1;
         playerData().timeValue = at(job->workTimes.start);
-        avatar().setPosition(workplace->effect_open_pos, hub().pointMyPlayer);
+        avatar().setPosition(building(workplace->idBuild).effect_open_pos, hub().pointMyPlayer);
+        game.wait(0.5);
         look({"ButtonWork"});
+        EXPECT_TRUE(avatar().workToday()) << id;
     }
 }
 
@@ -176,22 +214,27 @@ TEST_P(ScreenTour, People) {
     player.goOut();
     beginDate(person, firstBuilding(typeBuilds::cafe));
     for (int turn = 0; turn < 20 && talking(); ++turn) {
-        const auto answer = std::ranges::find_if(gameUI().actions, [](const auto& row) { return row.second->active; });
-        look({"contentActions/" + answer->first});
+        std::vector<std::string> answers;
+        for (const auto& [id, option] : gameUI().actions)
+            if (option->active)
+                answers.push_back("contentActions/" + id);
+        look({answers.at(turn % answers.size())});
         waitForSilence();
         waitFor([] { return hub().speedTime == 1; });
         inspector.inspect();
     }
 }
 
+std::string nameOf(const testing::TestParamInfo<Setting>& each) {
+    const auto [language, width, height] = each.param;
+    return format("{}{}x{}", language == Language::russian ? "ru" : "en", width, height);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ScreenTour,
                          testing::Values(Setting{Language::english, 1280, 720}, Setting{Language::english, 2340, 1080},
                                          Setting{Language::english, 1024, 768}, Setting{Language::russian, 1280, 720},
                                          Setting{Language::russian, 1024, 768}),
-                         [](const auto& each) {
-                             const auto [language, width, height] = each.param;
-                             return format("{}{}x{}", language == Language::russian ? "ru" : "en", width, height);
-                         });
+                         nameOf);
 
 } // namespace
 } // namespace game

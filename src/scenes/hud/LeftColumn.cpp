@@ -11,12 +11,11 @@ namespace game::HudParts {
 namespace {
 
 // Leaves the joystick free.
-constexpr float kGoalsMaxHeight = 330;
+constexpr float kGoalsMaxHeight = 340;
 
-// Not over a fitting room or the showroom, which are there to be looked at.
+// A place lists the refill among its actions, and a fitting room is there to be looked at.
 bool offersHaveRoom() {
-    return !onlyLeftSideIsFree() && avatar().mode_visible != modeVisiblePlayer::showPlayerInsideABuilding &&
-           !gameUI().panel_CarRealership->activeSelf();
+    return avatar().mode_visible == modeVisiblePlayer::none && !onlyLeftSideIsFree();
 }
 
 // Tells that the button leads to a video.
@@ -49,10 +48,11 @@ void addGoals(Widget parent, GameUI& hud) {
     addCornerButton(panel, "button_closeGoals", "chevron-up", call(goals, &Panel_ActualTask::closePanel));
 
     Widget body = panel.addScroller("GoalsBody").column(Theme::kSmallGap);
-    Widget rows = body.addColumn("contentTasks", Theme::kSmallGap);
+    Widget rows = body.addColumn("contentTasks", 0);
     goals.contentTasks = rows.object();
     Widget row = rows.addRow("Goal", Theme::kSmallGap).align(Align::start).hidden();
-    row.addText("Name", Theme::kName).lines(0).grow();
+    row.padding({0, Theme::kSmallGap, 0, Theme::kSmallGap - 2}).addDivider().at(Anchor::top).fillWidth().height(1);
+    row.addText("Name", Theme::kCaption).color(Theme::kWhite).grow();
     row.addText("Value", Theme::kSmall).textAlign(Align::end);
     row.addIcon("check", Theme::kGreen, 22).named("Done");
 

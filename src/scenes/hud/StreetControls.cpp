@@ -1,6 +1,5 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
-#include "data/DefaultsData.h"
 #include "platform/ui/PointerArea.h"
 #include "scenes/hud/HudParts.h"
 #include "scenes/hud/Map.h"
@@ -20,7 +19,7 @@ constexpr Vec2 kMinimapGround{110};
 
 bool canWalk() {
     return avatar().mode_visible == modeVisiblePlayer::none && hub().type_place == TypePlace::main &&
-           !DefaultsData::introMode;
+           introIsOver() && !onlyLeftSideIsFree();
 }
 
 void addJoystick(Widget corner, SceneControl& hub) {
@@ -40,10 +39,9 @@ public:
 
     void onUpdate() override {
         ManagerJoystick& joystick = *hub().managerJoystick;
-        if (card_->activeSelf() && joystick.input() != Vec2{0})
+        if (card_->activeSelf() && (joystick.inputHorizontal() != 0 || joystick.inputVertical() != 0))
             ++framesWalked_;
-        card_->setActive(!joystick.object().activeSelf() && framesWalked_ < kFramesOfPractice &&
-                         !onlyLeftSideIsFree());
+        card_->setActive(!joystick.object().activeSelf() && framesWalked_ < kFramesOfPractice);
     }
 
 private:

@@ -5,16 +5,18 @@
 namespace game::HudParts {
 namespace {
 
-constexpr Vec2 kNeedBarSize{84, 16};
+// The bars give way when many statuses and a long balance fill the row.
+constexpr float kNeedsWidth = 410;
+constexpr Vec2 kLeastBarSize{32, 16};
 
 Widget addStrip(Widget parent, std::string name, float spacing, float sidePadding) {
     return parent.addGlassPanel(std::move(name)).row(spacing).padding({sidePadding, 0}).align(Align::center);
 }
 
 Widget addNeed(Widget needs, std::string name, std::string_view icon, Color color) {
-    Widget need = needs.addRow("Need", Theme::kSmallGap).align(Align::start);
+    Widget need = needs.addRow("Need", Theme::kSmallGap).align(Align::start).grow();
     need.addIcon(icon, color);
-    return need.addBar(std::move(name), color).size(kNeedBarSize.x, kNeedBarSize.y);
+    return need.addBar(std::move(name), color).size(kFit, kLeastBarSize.y).minSize(kLeastBarSize.x, 0).grow();
 }
 
 struct Status {
@@ -38,9 +40,10 @@ constexpr Status kStatuses[] = {
 // clang-format on
 
 void addNeeds(Widget parent, GameUI& hud) {
-    Widget player = parent.addRow("Panel_Player", Theme::kSmallGap);
+    Widget player = parent.addRow("Panel_Player", Theme::kSmallGap).grow();
     hud.Panel_Player = player;
     Widget needs = showWhile(addStrip(player, "Needs", Theme::kGap, Theme::kPadding), introIsOver);
+    needs.grow().maxWidth(kNeedsWidth);
     hud.slider_energy = addNeed(needs, "slider_energy", "flash", Theme::kEnergy);
     hud.slider_mood = addNeed(needs, "slider_mood", "emoticon", Theme::kMood);
     hud.slider_food = addNeed(needs, "slider_food", "silverware-fork", Theme::kFood);
@@ -70,9 +73,8 @@ void addHead(Widget parent, GameUI& hud) {
 } // namespace
 
 void addTopRow(Widget parent, GameUI& hud) {
-    Widget row = parent.addRow("TopRow", 0).height(kTopRowHeight);
+    Widget row = parent.addRow("TopRow", Theme::kSmallGap).height(kTopRowHeight);
     addNeeds(row, hud);
-    row.addSpacer();
     addHead(row, hud);
 }
 

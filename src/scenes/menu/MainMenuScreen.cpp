@@ -53,7 +53,7 @@ void addGenderChoice(Widget page, MainMenu& menu) {
 void addSkinChoice(Widget page, MainMenu& menu) {
     Widget row = page.addRow("Skin", 0);
     const auto addArrow = [&](std::string name, std::string_view icon, void (MainMenu::*step)()) {
-        row.addIconButton(std::move(name), icon, Role::quiet, call(menu, step)).width(kSwatchSize);
+        row.addIconButton(std::move(name), icon, Role::neutral, call(menu, step)).width(kSwatchSize);
     };
     addArrow("button_Skin_Left", "chevron-left", &MainMenu::skinLeftAction);
     Widget swatches = row.addRow("Swatches", 0).align(Align::center).grow();
@@ -69,6 +69,11 @@ void addSkinChoice(Widget page, MainMenu& menu) {
 void addHeroPage(Widget pages, MainMenu& menu) {
     Widget page = addMenuPage(pages, "panel_chooseHero").column(Theme::kPadding);
     menu.panel_chooseHero = page;
+    // "Save and exit" leads here too, where a player would otherwise see only the way to replace that save.
+    Widget saved = page.addColumn("group_savedGame", Theme::kPadding);
+    menu.group_savedGame = saved;
+    saved.addButton("button_ContinueSaved", "Continue", Role::confirm, call(menu, &MainMenu::continueAction)).icon("play");
+    saved.addDivider();
     page.addHeader("Your hero", call(menu, &MainMenu::closeChooseHeroAction));
     page.child("button_close").sprite(Theme::button(Role::quiet)).child("Icon").sprite(Sprite::icon("menu"));
     const auto addSection = [page](std::string label) {

@@ -38,7 +38,7 @@ void addQuestionPage(Widget parent, MenuPanel& menu, Handler onYes) {
     page.addLabel("New game", Theme::kTitle).centered();
     page.addLabel("A new character will replace your saved game. Are you sure?").centered();
     Widget answers = page.addRow("Answers");
-    answers.addButton("button_No", "No", Role::neutral, call(menu, &MenuPanel::noNewGameAction)).grow();
+    answers.addButton("button_No", "No", Role::quiet, call(menu, &MenuPanel::noNewGameAction)).grow();
     answers.addButton("button_Yes", "Yes", Role::danger, std::move(onYes)).grow();
 }
 

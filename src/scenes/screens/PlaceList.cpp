@@ -91,7 +91,7 @@ Widget addPlaceList(Widget column, PlaceListPanel& panel) {
     row.addGroup("Emblem").size(kEmblemSize, kEmblemSize).addIcon({});
     Widget names = row.addColumn("Names", 0).grow();
     names.addText("NamePlace", Theme::kName).lines(1);
-    names.addText("ExtraText", Theme::kCaption).lines(1);
+    names.addText("ExtraText", Theme::kCaption).lines(2);
     Widget markers = row.addRow("GroupTypePlaces", 0);
     markers.addIcon("home", Theme::kGreen, kMarkerSize).named("home");
     markers.addIcon("briefcase", Theme::kBlue, kMarkerSize).named("work");

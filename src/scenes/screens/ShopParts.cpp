@@ -7,7 +7,6 @@ namespace game::ShopParts {
 namespace {
 
 constexpr float kCardWidth = 140;
-constexpr float kCardInset = 8;
 constexpr float kCoverIconSize = 44;
 constexpr float kEmblemSize = 120;
 constexpr float kFactHeight = 34;
@@ -16,7 +15,7 @@ constexpr float kFactHeight = 34;
 
 ListWidget addShelf(Widget parent, std::string name, float cardHeight) {
     const ListWidget shelf = parent.addGridList(std::move(name), {kCardWidth, cardHeight});
-    shelf.item.column(2).padding(kCardInset).addModelWell();
+    shelf.item.column(2).padding(Theme::kSmallGap).addModelWell();
     return shelf;
 }
 

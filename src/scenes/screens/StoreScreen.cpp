@@ -10,9 +10,6 @@ namespace {
 using namespace ShopParts;
 
 constexpr float kCardHeight = 192;
-// A long title takes three lines.
-constexpr float kLeastNameScale = 0.7f;
-constexpr float kNameHeight = 50;
 
 void addCart(Widget details, Panel_Store& store) {
     Widget cart = details.addWell("layer_WeightFoodCart").padding(Theme::kSmallGap).grow();
@@ -47,8 +44,7 @@ void buildStoreScreen(GameObject& screen, SceneControl& /*hub*/) {
     Widget body = window.addRow("Body").grow();
     const ListWidget shelf = addShelf(body, "contentTable", kCardHeight);
     store.contentTable = shelf.content.object();
-    shelf.item.addText("Name", Theme::kSmall).centered().lines(0).height(kNameHeight).get<Text>().style.minScale =
-        kLeastNameScale;
+    shelf.item.addText("Name", Theme::kSmall).centered().lines(3);
     addPrice(shelf.item);
 
     Widget details = body.addColumn("Details").width(kDetailsWidth);
