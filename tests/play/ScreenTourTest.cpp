@@ -152,8 +152,10 @@ TEST_P(ScreenTour, StreetAndPopups) {
     inspect("reward");
     player.closePopups();
     const GameUI& hud = gameUI();
-    for (const auto& [status, text] : {std::pair(hud.layer_Calories, hud.text_Calories), {hud.layer_Actions, hud.text_CountActions},
-                                       {hud.layer_Work, hud.text_Work}, {hud.layer_PayRaise, hud.text_PayRaise}}) {
+    for (const auto& [status, text] : {std::pair(hud.layer_Calories, hud.text_Calories),
+                                       {hud.layer_Actions, hud.text_CountActions},
+                                       {hud.layer_Work, hud.text_Work},
+                                       {hud.layer_PayRaise, hud.text_PayRaise}}) {
         status->setActive(true);
         text->setText("100%");
     }

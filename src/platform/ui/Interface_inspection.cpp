@@ -37,7 +37,8 @@ std::vector<ElementInfo> elements() {
         const auto add = [&](Kind kind, std::string text) {
             found.push_back({node.object, kind, node.bounds, std::move(text), !node.disabled,
                              node.bounds.overlaps(node.clip),
-                             node.text && node.text->block().setIn(node.inner().size()).truncated, node.text ? smallestLetterIn(node) : 0});
+                             node.text && node.text->block().setIn(node.inner().size()).truncated,
+                             node.text ? smallestLetterIn(node) : 0});
         };
         if (node.button)
             add(Kind::button, firstTextIn(layout, index));

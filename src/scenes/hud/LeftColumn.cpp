@@ -69,12 +69,13 @@ void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub) {
 
     Widget column = side.addColumn("Goals", Theme::kSmallGap).align(Align::start, Align::start);
     addGoals(column, hud);
-    showWhile(
-        column.addIconButton("Button_Goals", "clipboard-check", Role::quiet, call(hud, &GameUI::action_openPanelActualTasks)),
-        [] { return !gameUI().panel_ActualTasks->activeSelf(); });
+    showWhile(column.addIconButton("Button_Goals", "clipboard-check", Role::quiet,
+                                   call(hud, &GameUI::action_openPanelActualTasks)),
+              [] { return !gameUI().panel_ActualTasks->activeSelf(); });
     hub.tutorialManager->buttonTask =
-        column.addIconButton("buttonTask", "lightbulb", Role::yellow,
-                          withClick(call(*hub.tutorialManager, &TutorialManager::showTutorial_Action)))
+        column
+            .addIconButton("buttonTask", "lightbulb", Role::yellow,
+                           withClick(call(*hub.tutorialManager, &TutorialManager::showTutorial_Action)))
             .hidden();
     addInsideButtons(column, hud, true);
     addOffers(side.addColumn(), hud);

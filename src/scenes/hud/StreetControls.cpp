@@ -18,8 +18,8 @@ constexpr float kMinimapSize = 220;
 constexpr Vec2 kMinimapGround{110};
 
 bool canWalk() {
-    return avatar().mode_visible == modeVisiblePlayer::none && hub().type_place == TypePlace::main &&
-           introIsOver() && !onlyLeftSideIsFree();
+    return avatar().mode_visible == modeVisiblePlayer::none && hub().type_place == TypePlace::main && introIsOver() &&
+           !onlyLeftSideIsFree();
 }
 
 void addJoystick(Widget corner, SceneControl& hub) {
@@ -82,10 +82,11 @@ void addLowerButtons(Widget parent, GameUI& hud) {
     Widget row = showWhile(group.addRow().at(Anchor::bottomRight), [] { return !inConversation() && !windowIsOpen(); });
     hud.button_PlayerMenu =
         addLowerButton(row, "button_PlayerMenu", "account", Role::neutral, call(hud, &GameUI::open_panel_playerMenu));
-    hud.button_Humans = addLowerButton(row, "button_Humans", "account-multiple", Role::neutral, call(hud, &GameUI::action_openPanelHumans));
+    hud.button_Humans = addLowerButton(row, "button_Humans", "account-multiple", Role::neutral,
+                                       call(hud, &GameUI::action_openPanelHumans));
     addLowerButton(row, "Button_Minimap", "navigation", Role::neutral, call(hud, &GameUI::action_openNavigation));
-    hud.button_MobileMenu =
-        addLowerButton(row, "Button_MobileMenu", "cellphone-android", Role::accent, call(hud, &GameUI::open_panel_mobile, false));
+    hud.button_MobileMenu = addLowerButton(row, "Button_MobileMenu", "cellphone-android", Role::accent,
+                                           call(hud, &GameUI::open_panel_mobile, false));
 }
 
 bool freeInsideAPlace() {
@@ -107,8 +108,10 @@ void addStreetControls(Widget parent, GameUI& hud, SceneControl& hub) {
 void addInsideButtons(Widget parent, GameUI& hud, bool besideWindow) {
     Widget row = showWhile(parent.addRow("InsideButtons"),
                            [besideWindow] { return freeInsideAPlace() && windowIsOpen() == besideWindow; });
-    addLowerButton(row, "Button_HumansInside", "account-multiple", Role::neutral, call(hud, &GameUI::action_openPanelHumans));
-    addLowerButton(row, "Button_MobileMenuInside", "cellphone-android", Role::accent, call(hud, &GameUI::open_panel_mobile, false));
+    addLowerButton(row, "Button_HumansInside", "account-multiple", Role::neutral,
+                   call(hud, &GameUI::action_openPanelHumans));
+    addLowerButton(row, "Button_MobileMenuInside", "cellphone-android", Role::accent,
+                   call(hud, &GameUI::open_panel_mobile, false));
 }
 
 void addMinimap(Widget parent, GameUI& hud, SceneControl& hub) {

@@ -72,7 +72,8 @@ void addHeroPage(Widget pages, MainMenu& menu) {
     // "Save and exit" leads here too, where a player would otherwise see only the way to replace that save.
     Widget saved = page.addColumn("group_savedGame", Theme::kPadding);
     menu.group_savedGame = saved;
-    saved.addButton("button_ContinueSaved", "Continue", Role::confirm, call(menu, &MainMenu::continueAction)).icon("play");
+    saved.addButton("button_ContinueSaved", "Continue", Role::confirm, call(menu, &MainMenu::continueAction))
+        .icon("play");
     saved.addDivider();
     page.addHeader("Your hero", call(menu, &MainMenu::closeChooseHeroAction));
     page.child("button_close").sprite(Theme::button(Role::quiet)).child("Icon").sprite(Sprite::icon("menu"));
