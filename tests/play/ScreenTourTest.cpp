@@ -1,3 +1,4 @@
+#include "core/Panel_Choices.h"
 #include "data/DataGame.h"
 #include "data/GlobalFunctions.h"
 #include "platform/ui/Text.h"
@@ -50,8 +51,7 @@ protected:
         game.options.language = GetParam().language;
         game.options.width = GetParam().width;
         game.options.height = GetParam().height;
-        game.restart();
-        game.wait(3);
+        relaunch();
         hub().adsManager->dict_interstitialADS.clear();
         PlayerData& hero = playerData();
         hero.namePlayer = kLongestName;
@@ -107,8 +107,6 @@ protected:
         inspect(place.idBuild);
     }
 
-    static const BuildObject& building(const std::string& id) { return *sceneData().dict_builds.at(id); }
-
     ScreenInspector inspector;
     Player player{game};
     int seen = 0;
@@ -160,6 +158,10 @@ TEST_P(ScreenTour, StreetAndPopups) {
         text->setText("100%");
     }
     inspect("statuses");
+    hud.panel_Choices->setActive(true);
+    hud.panel_Choices->get<Panel_Choices>()->fill({TypeBranch::gameClub, TypeBranch::bowling});
+    inspector.inspect();
+    game.tap("panel_Choices/bowling");
     look({"Button_Pause", "button_MainMenu", "panel_chooseHero/button_close", "button_Settings"});
 }
 
