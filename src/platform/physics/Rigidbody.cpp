@@ -56,7 +56,7 @@ public:
         });
         for (const auto& body : bodies_)
             if (body->owner)
-                limitSpeed(*body);
+                push(*body);
         world_.stepSimulation(Time::kFrameSeconds, 0);
         for (const auto& body : bodies_)
             if (body->owner && body->rigid->isActive())
@@ -88,7 +88,11 @@ private:
         return body;
     }
 
-    static void limitSpeed(Body& body) {
+    void push(Body& body) const {
+        if (const Vec3 force = std::exchange(body.owner->force_, kZero); force != kZero) {
+            body.rigid->activate();
+            body.rigid->applyCentralImpulse(toBullet(force * scale_ * Time::kFrameSeconds));
+        }
         const btVector3 velocity = body.rigid->getLinearVelocity();
         if (velocity.length() > kMaxSpeed)
             body.rigid->setLinearVelocity(velocity.normalized() * kMaxSpeed);

@@ -32,7 +32,15 @@ public:
     // Shrinks or grows that box about its middle.
     float boxScale = 1;
 
+    // Pushes for one physics step.
+    void addForce(Vec3 force) { force_ += force; }
+
     void onStart() override;
+
+private:
+    friend class PhysicsSpace;
+
+    Vec3 force_ = kZero;
 };
 
 } // namespace platform

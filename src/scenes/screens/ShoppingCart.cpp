@@ -26,6 +26,9 @@ constexpr float kMetresPerUnit = 4;
 constexpr Vec3 kGravity{0, -6, 0};
 
 constexpr float kDropHeight = 1.5f;
+// The push that starts a fall, in canvas units, of which this many make one of the cart's.
+constexpr Vec3 kToss{1, -3000, 1};
+constexpr float kCanvasUnitsPerUnit = 120;
 constexpr float kLargestSide = 0.33f;
 // Groceries fill little of the box around them, so those boxes are let overlap.
 constexpr float kNestling = 0.72f;
@@ -80,7 +83,9 @@ void drop(GameObject& load, const GameObject& model, int count, int capacity) {
         const Vec3 place{0, kDropHeight + 0.7f * side * float(number), along * side};
         item.setLocalScale(Vec3(scale));
         item.setLocalPosition(place - item.localRotation() * box.center() * scale);
-        item.add<Rigidbody>().boxScale = kNestling;
+        Rigidbody& body = item.add<Rigidbody>();
+        body.boxScale = kNestling;
+        body.addForce(kToss / kCanvasUnitsPerUnit);
     }
 }
 
