@@ -48,7 +48,7 @@ TEST_F(HudTest, EveryApplicationSlidesOntoTheScreenAndOffItAgain) {
     for (const char* key : {"job", "bank", "shedule", "contacts", "courses", "books", "recipes", "accounting", "tasks",
                             "rating", "daily_gifts"}) {
         SCOPED_TRACE(key);
-        game.tap("Button_MobileMenuInside");
+        game.tap("Button_MobileMenu");
         game.wait(1);
         game.tap(format("List_{}", key));
         game.wait(1);

@@ -181,7 +181,7 @@ TEST_P(ScreenTour, HomeAndTravel) {
     look({"Button_RentRealty", "Button_Buy_household_items", "goods_couch", "Button_Close_HG"});
     for (const auto& [id, goods] : DataGame::dict_HomeGoods)
         playerData().homeItems[home.idBuild].push_back(goods);
-    look({"Button_Visit", "Action_place_refrigerator", "Button_MobileMenuInside", "button_closePhone"});
+    look({"Button_Visit", "Action_place_refrigerator", "Button_MobileMenu", "button_closePhone"});
     look({"button_metro", "panel_Moving/button_Close", "button_taxi", "id_d1_cinema_1", "panel_Moving/button_Close"});
     avatar().saveNewCar(*DataGame::dict_Cars.at("Car_22A"));
     look({"button_cars", "button_ChooseCar", "id_d1_cinema_1"});
@@ -193,7 +193,7 @@ TEST_P(ScreenTour, Company) {
     look({"panel_info_open_company", "buttonBuy", "panel_info_open_manage_company", "upgrade_10"});
     player.goOut();
     look({"Button_Visit", "button_CompanyMenu"});
-    look({"Button_MobileMenuInside", "List_accounting"});
+    look({"Button_MobileMenu", "List_accounting"});
 }
 
 TEST_P(ScreenTour, Jobs) {

@@ -63,13 +63,13 @@ protected:
 
     void approach(const Human& person) {
         waitForSilence();
-        tapWhenReady(playerData().currentBuild ? "Button_HumansInside" : "button_Humans");
+        tapWhenReady("button_Humans");
         tapWhenReady("panel_Humans/" + person.id);
     }
 
     void openContacts() {
         waitForSilence();
-        tapWhenReady(playerData().currentBuild ? "Button_MobileMenuInside" : "Button_MobileMenu");
+        tapWhenReady("Button_MobileMenu");
         game.wait(1);
         tapWhenReady("List_contacts");
         game.wait(1.5);

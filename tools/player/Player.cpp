@@ -86,12 +86,12 @@ bool Player::closeScreen() {
 
 void Player::openApplication(const std::string& key) {
     if (!game.find("Panel_MobileMenu")) {
-        if (!canPress("Button_MobileMenuInside")) {
+        if (!canPress("Button_MobileMenu")) {
             goOut();
             if (!game.find("Button_MobileMenu"))
                 stepAwayFromDoor();
         }
-        press(isIndoors() ? "Button_MobileMenuInside" : "Button_MobileMenu");
+        press("Button_MobileMenu");
     }
     press("List_" + key);
     waitUntil(phoneIsAtRest, "the application to slide in", kSlideLimitSeconds);

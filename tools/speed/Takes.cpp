@@ -151,7 +151,7 @@ std::vector<Take> allTakes() {
         {"dishes, scroll",    atDoor("id_d1_restaurant_1"),       scroll({"Button_Visit"})},
         {"boutique",          atDoor("id_d1_boutique_1"),         look({"Button_Visit"})},
         {"showroom",          atDoor("id_d1_carDealership_1"),    look({"Button_Visit"})},
-        {"people, scroll",    inside("id_d1_bar_2"),              scroll({"Button_HumansInside"})},
+        {"people, scroll",    inside("id_d1_bar_2"),              scroll({"button_Humans"})},
         {"player screen",     inTheStreet,                        look({"button_PlayerMenu"})},
         {"taxi ride",         inside("id_d1_bar_2"),              ride("button_taxi")},
         {"metro ride",        inside("id_d1_bar_2"),              ride("button_metro")},

@@ -108,9 +108,8 @@ void addStreetControls(Widget parent, GameUI& hud, SceneControl& hub) {
 void addInsideButtons(Widget parent, GameUI& hud, bool besideWindow) {
     Widget row = showWhile(parent.addRow("InsideButtons"),
                            [besideWindow] { return freeInsideAPlace() && windowIsOpen() == besideWindow; });
-    addLowerButton(row, "Button_HumansInside", "account-multiple", Role::neutral,
-                   call(hud, &GameUI::action_openPanelHumans));
-    addLowerButton(row, "Button_MobileMenuInside", "cellphone-android", Role::accent,
+    addLowerButton(row, "button_Humans", "account-multiple", Role::neutral, call(hud, &GameUI::action_openPanelHumans));
+    addLowerButton(row, "Button_MobileMenu", "cellphone-android", Role::accent,
                    call(hud, &GameUI::open_panel_mobile, false));
 }
 
