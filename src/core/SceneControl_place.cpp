@@ -85,8 +85,10 @@ void SceneControl::update_visible_place() {
 void SceneControl::update_visible_camera() {
     const bool playing = hasAvatar();
     const bool talking = playing && type_place == TypePlace::dialog;
-    const bool inBoutique = playing && !talking && isInside(typeBuilds::butik);
-    const bool inSalon = playing && !talking && isInside(typeBuilds::barbershop);
+    // Managing a company from its door makes it the current building, but leaves the avatar in the street.
+    const bool visiting = playing && !talking && myPlayer->mode_visible != modeVisiblePlayer::none;
+    const bool inBoutique = visiting && isInside(typeBuilds::butik);
+    const bool inSalon = visiting && isInside(typeBuilds::barbershop);
     light_boutique->setActive(inBoutique);
     light_beauty_salon->setActive(inSalon);
     light_sun->setActive(playing && !inBoutique && !inSalon);

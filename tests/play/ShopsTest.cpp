@@ -214,6 +214,15 @@ TEST_F(ShopsTest, CarsComeCheapestFirstAndEachPurchaseParksOne) {
         EXPECT_EQ(std::pair(car->status, car->idBuild), std::pair(1, std::string(kDealership)));
 }
 
+TEST_F(ShopsTest, ManagingABoutiqueFromItsDoorKeepsTheStreetInView) {
+    const std::shared_ptr<Build> boutique = firstBuilding(typeBuilds::butik).build_data;
+    playerData().companies[boutique->company->id] = boutique->company;
+    standAt(boutique->idBuild);
+    tap({"panel_info_open_manage_company"});
+    hub().update_visible_camera();
+    EXPECT_TRUE(hub().camera_main->activeSelf());
+}
+
 TEST_F(ShopsTest, UpgradesBoughtBeforeAndAfterALoadAreAllKept) {
     const std::string id = building(kCompanyDoor).id_company;
     const double price = building(kCompanyDoor).price_company;

@@ -115,11 +115,12 @@ std::string Player::home() {
 }
 
 void Player::recoverInHospital() {
+    const Worth healing = [](const ActionMyPlayer& action) {
+        return playerData().energy < kHungryBelow ? action.energy : action.emotions * action.time;
+    };
     while (playerData().health < PlayerData::kFullNeed)
-        if (playerData().food >= kHungryBelow || !eat())
-            doBestAction([](const ActionMyPlayer& action) {
-                return playerData().energy < kHungryBelow ? action.energy : action.emotions * action.time;
-            });
+        if ((playerData().food >= kHungryBelow || !eat()) && !doBestAction(healing))
+            throw DriverError("nothing can be done in the hospital");
 }
 
 void Player::goOut() {

@@ -21,6 +21,7 @@ public:
     void cancel(const Component& owner, std::optional<Key> key);
     // Runs the earliest call that is due; false when there is none.
     bool runNextDue();
+    int pendingCount() const { return static_cast<int>(calls_.size()); }
 
 private:
     struct Call {

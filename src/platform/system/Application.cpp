@@ -36,8 +36,10 @@ void Application::run() {
     // SDL turns SIGTERM and SIGINT into a quit event too.
     while (!quitting_) {
         System::setScreenSize(window_.width(), window_.height());
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; (!tapAwaitsFrame_ || inBackground_) && SDL_PollEvent(&event);) {
             handle(event);
+            tapAwaitsFrame_ = event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+        }
 
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
@@ -48,6 +50,7 @@ void Application::run() {
         }
         for (int frame = 0; frame < frames; ++frame)
             engine_.step();
+        tapAwaitsFrame_ = false;
         showKeyboardForField();
         renderer_.drawFrame();
         window_.present();

@@ -31,6 +31,8 @@ private:
     AudioDevice audio_;
     bool quitting_ = false;
     bool inBackground_ = false;
+    // The next events wait in the queue, so that a second tap cannot land on a screen that the first has half changed.
+    bool tapAwaitsFrame_ = false;
 };
 
 } // namespace platform
