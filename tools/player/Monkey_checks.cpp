@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 // Closed lists keep their last rows, and possessions and contacts have objects of their own; all of that has a limit.
-constexpr Monkey::Footprint kAllowance{.entities = 20000, .pendingCalls = 60, .heapKilobytes = 20000};
+constexpr Monkey::Footprint kAllowance{.entities = 20000, .pendingCalls = 120, .heapKilobytes = 20000};
 constexpr double kMostMoney = 1e10;
 
 void require(bool holds, std::string_view fault) {

@@ -83,7 +83,7 @@ void Monkey::goOnDate() {
             openApplication("contacts");
             tapWithin("contentContacts");
             tapAny({"button_call"});
-        } else if (tapAny({"Button_HumansInside", "button_Humans"})) {
+        } else if (tapAny({"button_Humans"})) {
             tapWithin("panel_Humans/Scroll");
         }
         game_.wait(1.5);

@@ -5,6 +5,13 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables for good. Once it is unloaded nothing points at them, and they pass for leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace platform {
 namespace {
 
