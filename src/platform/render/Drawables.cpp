@@ -122,7 +122,11 @@ std::vector<DrawItem> Drawables::model(const GameObject& root, const Mat4& place
 
 DrawItem Drawables::rigidItem(const Piece& piece) {
     const Piece asModelled{piece.mesh};
-    return {&meshes_.get(piece.mesh, std::span(&asModelled, 1), false), piece.matrix, piece.bounds(), piece.material};
+    const bool uploaded = meshes_.has(piece.mesh);
+    const GpuMesh& mesh = meshes_.get(piece.mesh, std::span(&asModelled, 1), false);
+    if (!uploaded)
+        piece.mesh->releaseData();
+    return {&mesh, piece.matrix, piece.bounds(), piece.material};
 }
 
 DrawItem Drawables::characterItem(std::vector<Piece> parts) {

@@ -26,19 +26,20 @@ constexpr int kTrianglesPerFlush = 3000;
     throw GraphicsError(std::string("The graphics driver refused a shader: ") + log);
 }
 
-void attachShader(GLuint program, GLenum kind, std::string_view source) {
+GLuint attachShader(GLuint program, GLenum kind, std::string_view source) {
     const GLuint shader = glCreateShader(kind);
     const char* pieces[] = {kPreamble.data(), source.data()};
     const GLint lengths[] = {GLint(kPreamble.size()), GLint(source.size())};
     glShaderSource(shader, 2, pieces, lengths);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    // It lives on for as long as the program does.
+    // It lives on for as long as it is attached.
     glDeleteShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled)
         throwShaderError(shader, glGetShaderInfoLog);
+    return shader;
 }
 
 GLenum componentType(Attribute::Type type) {
@@ -72,9 +73,11 @@ bool inSoftware() {
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) {
     id_ = glCreateProgram();
-    attachShader(id_, GL_VERTEX_SHADER, vertexSource);
-    attachShader(id_, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint shaders[] = {attachShader(id_, GL_VERTEX_SHADER, vertexSource),
+                              attachShader(id_, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(id_);
+    for (const GLuint shader : shaders)
+        glDetachShader(id_, shader);
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (!linked)

@@ -15,6 +15,8 @@ public:
         return resources_.try_emplace(source, std::forward<Arguments>(arguments)...).first->second;
     }
 
+    bool has(const std::shared_ptr<Source>& source) const { return resources_.contains(source); }
+
     void dropDead() {
         std::erase_if(resources_, [](const auto& entry) { return entry.first.expired(); });
     }

@@ -1,7 +1,6 @@
 #include "platform/render/Mesh.h"
 
 #include <span>
-#include <utility>
 
 namespace platform {
 
@@ -39,13 +38,14 @@ Bounds MeshData::bounds() const {
 }
 
 const MeshData& Mesh::data() const {
-    if (recipe_) {
-        data_ = std::exchange(recipe_, nullptr)();
-        data_.vertices.shrink_to_fit();
-        data_.indices.shrink_to_fit();
-        bounds_ = data_.bounds();
+    if (!data_) {
+        data_ = recipe_();
+        data_->vertices.shrink_to_fit();
+        data_->indices.shrink_to_fit();
+        data_->skin.shrink_to_fit();
+        bounds_ = data_->bounds();
     }
-    return data_;
+    return *data_;
 }
 
 const Bounds& Mesh::bounds() const {

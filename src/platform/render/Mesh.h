@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -57,10 +58,12 @@ public:
 
     const MeshData& data() const;
     const Bounds& bounds() const;
+    // Frees the data, for one who has made a lasting copy. The bounds stay, and `data` would build it again.
+    void releaseData() const { data_.reset(); }
 
 private:
-    mutable std::function<MeshData()> recipe_;
-    mutable MeshData data_;
+    std::function<MeshData()> recipe_;
+    mutable std::optional<MeshData> data_;
     mutable Bounds bounds_;
 };
 

@@ -2,11 +2,13 @@
 
 #include "platform/render/Hash.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace platform {
 namespace {
 
 constexpr float kSquareSide = 16;
+constexpr double kSecondsToKeepUnseen = 30;
 
 bool crossesBox(const Bounds& box, Vec3 from, Vec3 to) {
     const Vec3 step = to - from + 1e-6f;
@@ -69,17 +71,22 @@ void StaticBatches::regroup(std::vector<const MeshRenderer*> renderers) {
         batch.bounds.include(bounds);
     }
     for (auto& [key, batch] : batches)
-        if (const auto old = batches_.find(key); old != batches_.end() && old->second.pieces == batch.pieces)
+        if (const auto old = batches_.find(key); old != batches_.end() && old->second.pieces == batch.pieces) {
             batch.mesh = std::move(old->second.mesh);
+            batch.lastSeen = old->second.lastSeen;
+        }
     batches_ = std::move(batches);
 }
 
 std::vector<DrawItem> StaticBatches::collect(const Frustum& frustum, Layers layers) {
     std::vector<DrawItem> items;
+    bool grown = false;
     for (auto& [key, batch] : batches_) {
         if (!(key.layer & layers) || !frustum.touches(batch.bounds))
             continue;
+        batch.lastSeen = Time::now();
         if (!batch.mesh) {
+            grown = true;
             batch.mesh = std::make_unique<GpuMesh>(batch.pieces, false);
             // Built meshes know their bounds exactly.
             batch.bounds = {};
@@ -92,7 +99,19 @@ std::vector<DrawItem> StaticBatches::collect(const Frustum& frustum, Layers laye
                          .receiveShadows = key.receiveShadows,
                          .fadesWhenInTheWay = key.fadesWhenInTheWay});
     }
+    if (grown)
+        freeLongUnseen();
     return items;
+}
+
+void StaticBatches::freeLongUnseen() {
+    for (auto& [key, batch] : batches_) {
+        if (!batch.mesh || Time::now() - batch.lastSeen < kSecondsToKeepUnseen)
+            continue;
+        batch.mesh.reset();
+        for (const Piece& piece : batch.pieces)
+            piece.mesh->releaseData();
+    }
 }
 
 bool StaticBatches::blocks(Vec3 from, Vec3 to) const {

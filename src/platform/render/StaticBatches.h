@@ -8,7 +8,7 @@
 namespace platform {
 
 // The static renderers, merged with their like in each square of the ground. A batch is built when it is first seen,
-// and again after one of its renderers has come or gone.
+// and again after one of its renderers has come or gone. Those long out of sight make room for new ones.
 class StaticBatches {
 public:
     void update(std::span<const MeshRenderer* const> renderers);
@@ -35,9 +35,11 @@ private:
         std::vector<Piece> pieces;
         Bounds bounds;
         std::unique_ptr<GpuMesh> mesh;
+        double lastSeen = 0;
     };
 
     void regroup(std::vector<const MeshRenderer*> renderers);
+    void freeLongUnseen();
 
     std::map<Key, Batch> batches_;
     std::size_t signature_ = 0;

@@ -7,6 +7,7 @@
 #include "world/VisibilityManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game {
 namespace {
@@ -29,24 +30,42 @@ void showOnlyAtNight(MeshRenderer& renderer) {
     renderer.setEnabled(false);
 }
 
-MeshPtr facesOf(MeshPtr mesh, bool glowing, Bounds limits) {
-    auto recipe = [mesh = std::move(mesh), glowing] {
-        const MeshData& all = mesh->data();
-        MeshData kept;
-        std::vector<std::uint32_t> newIndex(all.vertices.size());
-        const auto wanted = [glowing](const Vertex& vertex) { return (vertex.finish == Finish::glowing) == glowing; };
-        kept.vertices.reserve(std::ranges::count_if(all.vertices, wanted));
-        for (std::size_t index = 0; index < all.vertices.size(); ++index) {
-            newIndex[index] = static_cast<std::uint32_t>(kept.vertices.size());
-            if (wanted(all.vertices[index]))
-                kept.vertices.push_back(all.vertices[index]);
-        }
-        for (const std::uint32_t index : all.indices)
-            if (wanted(all.vertices[index]))
-                kept.indices.push_back(newIndex[index]);
-        return kept;
-    };
-    return std::make_shared<Mesh>(std::move(recipe), limits);
+MeshData facesOf(const MeshData& all, bool glowing) {
+    MeshData kept;
+    std::vector<std::uint32_t> newIndex(all.vertices.size());
+    const auto wanted = [glowing](const Vertex& vertex) { return (vertex.finish == Finish::glowing) == glowing; };
+    kept.vertices.reserve(std::ranges::count_if(all.vertices, wanted));
+    for (std::size_t index = 0; index < all.vertices.size(); ++index) {
+        newIndex[index] = static_cast<std::uint32_t>(kept.vertices.size());
+        if (wanted(all.vertices[index]))
+            kept.vertices.push_back(all.vertices[index]);
+    }
+    for (const std::uint32_t index : all.indices)
+        if (wanted(all.vertices[index]))
+            kept.indices.push_back(newIndex[index]);
+    return kept;
+}
+
+struct SplitMesh {
+    MeshPtr glowing;
+    MeshPtr rest;
+};
+
+// The two parts stand in for the whole, whose data is freed. Like the models, they serve every run of the engine.
+const SplitMesh& splitByGlow(const MeshPtr& whole, Bounds limits) {
+    static std::map<MeshPtr, SplitMesh> splits;
+    SplitMesh& split = splits[whole];
+    if (!split.glowing) {
+        split.glowing = std::make_shared<Mesh>([whole] { return facesOf(whole->data(), true); }, limits);
+        auto buildRest = [whole, glowing = split.glowing] {
+            MeshData rest = facesOf(whole->data(), false);
+            glowing->data();
+            whole->releaseData();
+            return rest;
+        };
+        split.rest = std::make_shared<Mesh>(std::move(buildRest), limits);
+    }
+    return split;
 }
 
 } // namespace
@@ -115,12 +134,13 @@ void lightAtNight(GameObject& object, Bounds limits) {
     MeshRenderer& day = *object.get<MeshRenderer>();
     GameObject& lights = object.addChild(LocationManager::kNightTag);
     lights.setTag(LocationManager::kNightTag);
-    MeshRenderer& night = lights.add<MeshRenderer>(facesOf(day.mesh, true, limits));
+    const SplitMesh& split = splitByGlow(day.mesh, limits);
+    MeshRenderer& night = lights.add<MeshRenderer>(split.glowing);
     night.layer = day.layer;
     night.isStatic = day.isStatic;
     night.fadesWhenInTheWay = day.fadesWhenInTheWay;
     showOnlyAtNight(night);
-    day.mesh = facesOf(day.mesh, false, limits);
+    day.mesh = split.rest;
 }
 
 } // namespace game
