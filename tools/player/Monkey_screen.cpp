@@ -124,6 +124,8 @@ bool Monkey::joystickIsFree() {
 }
 
 void Monkey::stepTowardsGoodbye() {
+    // On a date, nothing can be said while a shared pastime runs.
+    awaitEndOfAction();
     for (const auto& [id, option] : gameUI().actions)
         if (option->type_dialog == typeDialog::finish || option->type_dialog == typeDialog::finishMobile)
             if (tapAny({("contentActions/" + id).c_str()}))
