@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kFramesKept = 120;
-constexpr int kRedrawsPerFrame = 8;
+constexpr int kRedrawsPerFrame = 5;
 
 std::size_t signatureOf(const ModelView& model) {
     if (model.live)
