@@ -9,22 +9,26 @@
 #include "platform/scene/Time.h"
 #include "world/BuildObject.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
-constexpr int kAutosaveSeconds = 120;
+constexpr float kAutosaveSeconds = 120;
 constexpr float kRoadLayerGap = 0.00001f;
 constexpr float kSecondsToTutorial = 1;
 constexpr float kSecondsToResumedTutorial = 2;
 
-// The train comes in at speed and brakes evenly all the way.
-constexpr float kRideSeconds = 15;
-constexpr float train_speed = 15;
-constexpr float kTrainBraking = 0.5f;
-
-constexpr float distanceAfter(float seconds) {
-    return (train_speed - kTrainBraking * seconds / 2) * seconds;
-}
+// The intro ends when the district timer and the intro's steps together have moved the counter on by this much.
+constexpr float kIntroLength = 30;
+// What each step of the intro adds to the counter.
+constexpr float kIntroStepShare = 0.01f;
+// The train comes in at this step, which rises by the braking on every step until it is this small.
+constexpr float kTrainEntrySpeed = -0.15f;
+constexpr float kTrainBraking = 0.00005f;
+constexpr float kTrainSlowestSpeed = -0.025f;
+// The ride's steps, a hundred a second, and the timer's ticks each move the counter on by one a second.
+constexpr int kRideSteps = 1500;
 
 // Lifts each child a hair above the one before, so that overlapping surfaces do not flicker.
 void separateLayers(const GameObject* folder) {
@@ -38,7 +42,14 @@ void separateLayers(const GameObject* folder) {
 } // namespace
 
 float LocationManager::introRideLength() {
-    return distanceAfter(kRideSeconds);
+    float length = 0;
+    float speed = kTrainEntrySpeed;
+    for (int step = 0; step < kRideSteps; ++step) {
+        length -= speed;
+        if (speed <= kTrainSlowestSpeed)
+            speed += kTrainBraking;
+    }
+    return length;
 }
 
 void LocationManager::onCreate() {
@@ -56,19 +67,16 @@ void LocationManager::onCreate() {
 
 void LocationManager::fill() {
     createPlayer();
-    callLater(1, &LocationManager::timer);
     correctRoadPosition();
     hub().light_sun->setActive(true);
     hub().modeGameScene = ModeGameScene::game;
     gameUI().panel_Loading->setActive(false);
     gameUI().panel_Canvas->setActive(true);
 
-    const bool newGame = DefaultsData::firstLaunchValue == 1;
-    if (newGame)
-        startIntroScene();
-    else
-        object_train->setPosition(point_FinishTrain->position());
-    startRoutine(hub().startTutorial(newGame ? kSecondsToTutorial : kSecondsToResumedTutorial, newGame));
+    if (DefaultsData::firstLaunchValue == 1)
+        return startIntroScene();
+    object_train->setPosition(point_FinishTrain->position());
+    startRoutine(hub().startTutorial(kSecondsToResumedTutorial, false));
 }
 
 // The avatar stands under the hub, which outlives the district.
@@ -81,12 +89,17 @@ void LocationManager::onDestroy() {
 }
 
 void LocationManager::createPlayer() {
+    GameObject& point = *hub().pointMyPlayer;
+    if (GameObject* earlier = point.findChild("Player"))
+        earlier->destroy();
     if (avatar_)
         avatar_->destroy();
     const bool male = MyPlayer::maleIsChosen();
-    avatar_ = (male ? sceneData().male_object : sceneData().female_object)->copy(hub().pointMyPlayer);
+    avatar_ = (male ? sceneData().male_object : sceneData().female_object)->copy(&point);
     avatar_->setName("Player");
     hub().myPlayer = avatar_->get<MyPlayer>();
+    cancelCalls(&LocationManager::timer);
+    timer();
 }
 
 void LocationManager::correctRoadPosition() {
@@ -95,42 +108,54 @@ void LocationManager::correctRoadPosition() {
 }
 
 void LocationManager::timer() {
+    if (hasAvatar()) {
+        if (time_value > 0 && std::fmod(time_value, kAutosaveSeconds) == 0)
+            avatar().saveData();
+        avatar().savePositionHero();
+    }
+    time_value += 1;
     callLater(1, &LocationManager::timer);
-    if (!hasAvatar())
-        return;
-    avatar().savePositionHero();
-    if (++time_value % kAutosaveSeconds == 0)
-        avatar().saveData();
 }
 
 void LocationManager::startIntroScene() {
     DefaultsData::introMode = true;
     camera_train->setActive(true);
     hub().camera_main->setActive(false);
-    introStart_ = Time::now();
+    startRoutine(hub().startTutorial(kSecondsToTutorial, true));
+    object_train->setPosition(point_StartTrain->position());
+    time_value_end = time_value + kIntroLength;
+    train_speed = kTrainEntrySpeed;
+    introSteps_ = 0;
     timer_intro();
 }
 
 void LocationManager::timer_intro() {
-    const auto seconds = static_cast<float>(Time::now() - introStart_);
-    if (seconds >= kRideSeconds)
+    if (time_value >= time_value_end) {
+        time_value_end = 0;
         return finishIntroScene();
-    object_train->setPosition(point_StartTrain->position());
-    object_train->setLocalPosition(object_train->localPosition() - kForward * distanceAfter(seconds));
-    callLater(0, &LocationManager::timer_intro);
+    }
+    time_value += kIntroStepShare;
+    ++introSteps_;
+    object_train->setLocalPosition(object_train->localPosition() + kForward * train_speed);
+    if (train_speed <= kTrainSlowestSpeed)
+        train_speed += kTrainBraking;
+    callLater(time_speed, &LocationManager::timer_intro);
 }
 
 void LocationManager::finishIntroScene() {
     DefaultsData::introMode = false;
+    // The counter goes on in whole seconds of the district, so that the autosave keeps its two minutes.
+    time_value = std::round(time_value - kIntroStepShare * static_cast<float>(introSteps_));
     camera_train->setActive(false);
     hub().camera_main->setActive(true);
+    if (hasAvatar()) {
+        const GameUI& ui = gameUI();
+        for (GameObject* group : {ui.Panel_Head, ui.panel_ExtraButtons, ui.Panel_LowerButtons, ui.button_MobileMenu})
+            group->setActive(true);
+    }
     object_train->setPosition(point_FinishTrain->position());
     if (!hasAvatar())
         return;
-
-    const GameUI& ui = gameUI();
-    for (GameObject* group : {ui.Panel_Head, ui.panel_ExtraButtons, ui.Panel_LowerButtons, ui.button_MobileMenu})
-        group->setActive(true);
     avatar().mode_visible = modeVisiblePlayer::none;
     avatar().updateVisiblePlayer();
 }

@@ -22,7 +22,7 @@ public:
     Ref<GameObject> point_Start;
     Ref<GameObject> point_StartTrain;
     Ref<GameObject> point_FinishTrain;
-    // The ride takes it `introRideLength()` down its parent's z axis.
+    // The ride takes it `introRideLength()` down its parent's z axis, from `point_StartTrain` to `point_FinishTrain`.
     Ref<GameObject> object_train;
     Ref<GameObject> camera_train;
     Ref<Terrain> terrain_;
@@ -34,6 +34,14 @@ public:
 
     // How far the train travels in the intro.
     static float introRideLength();
+
+    // The district timer's counter: a second for each of its ticks, and a share of each step of the intro.
+    float time_value = 0;
+    // The counter's value that ends the intro.
+    float time_value_end = 0;
+    // The train's step along its local z axis, and the real seconds between two steps.
+    float train_speed = -0.1f;
+    float time_speed = 0.01f;
 
     // Makes the avatar from the model of the chosen sex, in place of any earlier one.
     void createPlayer();
@@ -52,9 +60,8 @@ private:
     void finishIntroScene();
 
     Ref<GameObject> avatar_;
-    // Seconds played in this district.
-    int time_value = 0;
-    double introStart_ = 0;
+    // The steps of the intro so far.
+    int introSteps_ = 0;
 };
 
 } // namespace game

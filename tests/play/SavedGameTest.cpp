@@ -1,9 +1,14 @@
 #include "core/GameUI.h"
+#include "core/LocationManager.h"
 #include "core/MyPlayer.h"
+#include "core/SceneControl.h"
 #include "data/DataGame.h"
+#include "data/DefaultsData.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
+#include "player/Player.h"
 #include "support/ClockTest.h"
 #include "world/Human.h"
 
@@ -39,9 +44,18 @@ TEST_F(SavedGameTest, ContactsSurviveARestartButNotANewGame) {
     EXPECT_TRUE(playerData().contacts.empty());
 }
 
-TEST_F(SavedGameTest, TheAutosaveAlsoRunsAfterTheIntro) {
+TEST_F(SavedGameTest, TheTrainArrivesInFifteenSecondsAndTheAutosaveAlsoRunsAfterIt) {
     leaveForTheMenu();
-    beginNewGame();
+    Player(game).createHero(sex::male);
+    const double boarded = Time::now();
+    EXPECT_TRUE(DefaultsData::introMode);
+    const LocationManager& district = *hub().locationManager;
+    waitFor([] { return !DefaultsData::introMode; });
+    EXPECT_NEAR(Time::now() - boarded, 15, 0.5);
+    EXPECT_EQ(district.object_train->position(), district.point_FinishTrain->position());
+    EXPECT_TRUE(hub().camera_main->activeSelf());
+    EXPECT_FALSE(district.camera_train->activeSelf());
+
     playerData().balance = 777;
     game.wait(100);
     EXPECT_EQ(savedRecord()->balance, 5000);
