@@ -4,11 +4,14 @@
 #include "data/OpeningHours.h"
 #include "data/Records.h"
 #include "platform/storage/Files.h"
+#include "scenes/district/StreetPlan.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace game {
@@ -21,8 +24,22 @@ protected:
     DistrictTableTest() {
         DataGame::loadData();
         for (const Lot& lot : loadDistrictTable())
-            if (!lot.building.idBuild.empty())
+            if (!lot.building.idBuild.empty()) {
                 buildings.push_back(lot.building);
+                lots.push_back(lot);
+            }
+    }
+
+    // The street of a building, counted from the railway, and how far along it the building stands from the station.
+    std::pair<int, float> wayFromTheStation(const std::string& id) const {
+        const Lot& lot = *std::ranges::find(lots, id, [](const Lot& each) { return each.building.idBuild; });
+        return {lot.street, std::abs(lot.x - StreetPlan::kStationX)};
+    }
+
+    bool offers(std::set<typeBuilds> types, const std::function<bool(const BuildSettings&)>& test = {}) const {
+        return std::ranges::any_of(buildings, [&](const BuildSettings& each) {
+            return types.contains(each.typeBuild) && (!test || test(each));
+        });
     }
 
     const BuildSettings& building(const std::string& id) const {
@@ -40,6 +57,7 @@ protected:
     }
 
     std::vector<BuildSettings> buildings;
+    std::vector<Lot> lots;
 };
 
 TEST_F(DistrictTableTest, HasTheTutorialsPlacesAlwaysOpenToAnyone) {
@@ -55,6 +73,7 @@ TEST_F(DistrictTableTest, HasTheTutorialsPlacesAlwaysOpenToAnyone) {
         SCOPED_TRACE(id);
         const BuildSettings& place = building(format("id_d1_{}", id));
         EXPECT_EQ(place.typeBuild, type);
+        EXPECT_GE(place.levelBuild, 1);
         EXPECT_FALSE(OpeningHours::of(place).exist());
         EXPECT_EQ(place.facecontrolNeedCharm, 0);
         EXPECT_EQ(place.priceRealty, 0);
@@ -63,12 +82,18 @@ TEST_F(DistrictTableTest, HasTheTutorialsPlacesAlwaysOpenToAnyone) {
     EXPECT_TRUE(home.rent);
     EXPECT_LE(home.priceRent, 300);
     EXPECT_GE(home.maxFreeAreaM2, 12);
+    for (const BuildSettings& other : buildings)
+        if (other.typeBuild == apartment && other.idBuild != home.idBuild) {
+            EXPECT_LT(wayFromTheStation(home.idBuild), wayFromTheStation(other.idBuild)) << other.idBuild;
+        }
 }
 
 TEST_F(DistrictTableTest, EveryJobHasAnEmployerThatIsOpenFromTwoHoursBeforeItsShift) {
+    EXPECT_EQ(DataGame::dict_Jobs.size(), 28u);
     for (const auto& [key, job] : DataGame::dict_Jobs) {
         SCOPED_TRACE(key);
         const BuildSettings& employer = building(job->idCompany);
+        EXPECT_FALSE(employer.forSale && employer.price_company <= 0);
         EXPECT_EQ(employer.id_company, job->idCompany);
         const auto [start, end] = job->workTimes;
         for (int hour = start - 2; hour <= end + (end < start ? 24 : 0); ++hour)
@@ -76,12 +101,13 @@ TEST_F(DistrictTableTest, EveryJobHasAnEmployerThatIsOpenFromTwoHoursBeforeItsSh
     }
 }
 
-TEST_F(DistrictTableTest, OtherCompaniesForSaleAreThoseOfTheCatalogue) {
+TEST_F(DistrictTableTest, OtherCompaniesAreThoseOfTheCatalogueAndNoHomeIsBothRentedAndSold) {
     std::set<std::string> seen;
     for (const BuildSettings& each : buildings) {
         SCOPED_TRACE(each.idBuild);
         EXPECT_TRUE(each.id_company.empty() || seen.insert(each.id_company).second);
-        if (each.price_company > 0 && each.id_company != each.idBuild) {
+        EXPECT_FALSE(each.rent && each.priceRealty > 0);
+        if (!each.id_company.empty() && each.id_company != each.idBuild) {
             const auto company = findRow(DataGame::dict_Companies, each.id_company);
             ASSERT_TRUE(company);
             EXPECT_EQ(each.name_company, company->name);
@@ -131,6 +157,67 @@ TEST_F(DistrictTableTest, WhatTheGoalListsAskToBuyIsWithinReach) {
         EXPECT_LE(company.count_req_1, businessFromCourses);
     }
     EXPECT_LE(threeCompanies, wages(150, "job_11"));
+}
+
+// Each target of every goal list names something that some building of the district sells or does. Furniture is
+// ordered at the door of a home.
+TEST_F(DistrictTableTest, EveryGoalListCanBeMetHere) {
+    using enum typeOfTarget;
+    const auto forSale = [](const BuildSettings& each) { return each.priceRealty > 0 && !each.rent; };
+    const auto forRent = [](const BuildSettings& each) { return each.rent && each.priceRent > 0; };
+    const auto company = [](const BuildSettings& each) { return each.forSale && each.price_company > 0; };
+    const std::map<typeOfTarget, std::function<bool()>> places = {
+        {rentApartment, [&] { return offers({apartment}, forRent); }},
+        {buyApartments, [&] { return offers({apartment}, forSale); }},
+        {buyHouses, [&] { return offers({house}, forSale); }},
+        {buy_refrigerator,
+         [&] {
+             return offers({apartment, house}, forRent);
+         }},
+        {buy_tv,
+         [&] {
+             return offers({apartment, house}, forRent);
+         }},
+        {buy_couch,
+         [&] {
+             return offers({apartment, house}, forRent);
+         }},
+        {buy_groceries_buns, [&] { return offers({supermarket}); }},
+        {buy_groceries_chicken, [&] { return offers({supermarket}); }},
+        {buy_groceries_fries, [&] { return offers({supermarket}); }},
+        {buy_groceries_juice, [&] { return offers({supermarket}); }},
+        {completeCources_level_1, [&] { return offers({university}); }},
+        {completeCources_level_2, [&] { return offers({university}); }},
+        {readBooks, [&] { return offers({bookstore}); }},
+        {buyLooks, [&] { return offers({butik}); }},
+        {changeHairstyle, [&] { return offers({barbershop}); }},
+        {points_cooking,
+         [&] {
+             return offers({apartment, house});
+         }},
+        {points_charm, [&] { return offers({fitness}); }},
+        {points_popularity,
+         [&] {
+             return offers({apartment, house}, forSale);
+         }},
+        {upgradeCompany_level_5, [&] { return std::ranges::any_of(buildings, company); }},
+    };
+    // Found, kept and paid by the jobs, or learnt on the way.
+    const std::set<typeOfTarget> byWork = {getJob,           getJobProfit,    workDays,
+                                           salaryIncrease,   haveMoney,       points_any_career,
+                                           points_intellect, points_rhetoric, points_business};
+
+    ASSERT_EQ(DataGame::dict_SetOfGoals.size(), 11u);
+    for (const auto& [id, list] : DataGame::dict_SetOfGoals)
+        for (const auto& [number, target] : list->dict_targets) {
+            SCOPED_TRACE(format("{} {}", id, enumName(target->type)));
+            if (target->type == buyCompanies)
+                EXPECT_GE(std::ranges::count_if(buildings, company), target->count_actions);
+            else if (places.contains(target->type))
+                EXPECT_TRUE(places.at(target->type)());
+            else
+                EXPECT_TRUE(byWork.contains(target->type)) << "nothing in the district is known to meet it";
+        }
 }
 
 TEST_F(DistrictTableTest, AFaultIsReportedWithItsLine) {
