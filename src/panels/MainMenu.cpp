@@ -107,6 +107,8 @@ void MainMenu::updateSkin() {
     skinId = showVariant(*player_choosed().findChild("Set_10/Skin"), indexSkin);
     for (int index = 0; index < kSkinCount; ++index)
         focus_skin[index]->setActive(index + 1 == indexSkin);
+    button_Skin_Left->interactable = indexSkin > 1;
+    button_Skin_Right->interactable = indexSkin < kSkinCount;
 }
 
 void MainMenu::changeNameAction() {

@@ -29,6 +29,9 @@ public:
     Ref<Button> button_Begin;
     Ref<Button> button_Gender_Left;
     Ref<Button> button_Gender_Right;
+    // The skin arrows stop at the first and the last skin.
+    Ref<Button> button_Skin_Left;
+    Ref<Button> button_Skin_Right;
     std::array<Ref<GameObject>, kSkinCount> focus_skin;
     Ref<GameObject> male_object;
     Ref<GameObject> female_object;

@@ -37,11 +37,12 @@ TEST_F(MenuTest, BeginNeedsANameAndKeepsTheChoices) {
     game.type("<b>Юля</b>");
     EXPECT_EQ(game.textOf("enteredName"), "<b>Юля</b>");
 
-    game.tap("button_Skin_Left");
+    EXPECT_TRUE(disabled("button_Skin_Left"));
     EXPECT_TRUE(game.find("focus_skin_1"));
     game.tap("button_skin_5");
-    game.tap("button_Skin_Right");
+    EXPECT_TRUE(disabled("button_Skin_Right"));
     game.tap("button_Skin_Left");
+    EXPECT_FALSE(disabled("button_Skin_Right"));
     game.tap("button_Gender_Right");
     EXPECT_TRUE(disabled("button_Gender_Right"));
     const std::string head = GameObject::find("Head")->child(23)->name();

@@ -53,9 +53,9 @@ void addGenderChoice(Widget page, MainMenu& menu) {
 void addSkinChoice(Widget page, MainMenu& menu) {
     Widget row = page.addRow("Skin", 0);
     const auto addArrow = [&](std::string name, std::string_view icon, void (MainMenu::*step)()) {
-        row.addIconButton(std::move(name), icon, Role::neutral, call(menu, step)).width(kSwatchSize);
+        return row.addIconButton(std::move(name), icon, Role::neutral, call(menu, step)).width(kSwatchSize);
     };
-    addArrow("button_Skin_Left", "chevron-left", &MainMenu::skinLeftAction);
+    menu.button_Skin_Left = addArrow("button_Skin_Left", "chevron-left", &MainMenu::skinLeftAction);
     Widget swatches = row.addRow("Swatches", 0).align(Align::center).grow();
     for (int skin = 1; skin <= MainMenu::kSkinCount; ++skin) {
         Widget swatch = swatches.addGroup(format("button_skin_{0}", skin)).size(kSwatchSize, kSwatchSize);
@@ -63,7 +63,7 @@ void addSkinChoice(Widget page, MainMenu& menu) {
         swatch.addImage("Tone", Sprite::circle(skinColor(skin - 1))).fill(Theme::kSmallGap);
         menu.focus_skin[skin - 1] = swatch.addImage(format("focus_skin_{0}", skin), Theme::focusRing()).fill();
     }
-    addArrow("button_Skin_Right", "chevron-right", &MainMenu::skinRightAction);
+    menu.button_Skin_Right = addArrow("button_Skin_Right", "chevron-right", &MainMenu::skinRightAction);
 }
 
 void addHeroPage(Widget pages, MainMenu& menu) {
