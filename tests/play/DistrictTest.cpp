@@ -43,6 +43,29 @@ TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
     }
 }
 
+// The fitting room, the salon, the dealership's display, the conversation and the rides are drawn on stages of their
+// own, which nobody walking the town comes near.
+TEST_F(DistrictTest, TheStagesLieFarFromTheStreetsAndEveryDoor) {
+    constexpr float kClearance = 300;
+    std::vector<const GameObject*> stages;
+    for (const GameObject* stage : hub().object().findChild("Stages")->children())
+        stages.push_back(stage);
+    for (const GameObject* child : hub().object().children())
+        if (child->name() == "RideStage")
+            stages.push_back(child);
+    ASSERT_EQ(stages.size(), 6u);
+
+    const Area town{StreetPlan::kTown.min, StreetPlan::kBackOfTown};
+    for (const GameObject* stage : stages) {
+        SCOPED_TRACE(stage->name());
+        const Vec3 at = stage->position();
+        EXPECT_TRUE(at.x < town.min.x - kClearance || at.x > town.max.x + kClearance ||
+                    at.z < town.min.y - kClearance || at.z > town.max.y + kClearance);
+        for (const auto& [id, place] : sceneData().dict_builds)
+            EXPECT_GT(glm::distance(at, place->object().get<BoxCollider>()->bounds().center()), kClearance) << id;
+    }
+}
+
 // Counts the people on the screen in every frame, and those who came from nowhere.
 struct PeopleCounter final : Component {
     void onLateUpdate() override {
