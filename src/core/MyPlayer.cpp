@@ -142,6 +142,9 @@ void MyPlayer::saveData(bool backup_data) {
     if (!player_data)
         return;
     savePositionHero();
+    // A record without its bank account is not a whole game, and would replace one on the disk.
+    if (!player_data->bankData)
+        return;
     Preferences::setInt("District", player_data->numberDistrict);
     Preferences::save();
     saveAllContacts();

@@ -49,12 +49,15 @@ TEST_F(SavedGameTest, TheTrainArrivesInFifteenSecondsAndTheAutosaveAlsoRunsAfter
     Player(game).createHero(sex::male);
     const double boarded = Time::now();
     EXPECT_TRUE(DefaultsData::introMode);
+    game.wait(0.1);
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::insideInABuilding);
     const LocationManager& district = *hub().locationManager;
     waitFor([] { return !DefaultsData::introMode; });
     EXPECT_NEAR(Time::now() - boarded, 15, 0.5);
     EXPECT_EQ(district.object_train->position(), district.point_FinishTrain->position());
     EXPECT_TRUE(hub().camera_main->activeSelf());
     EXPECT_FALSE(district.camera_train->activeSelf());
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::none);
 
     playerData().balance = 777;
     game.wait(100);

@@ -83,14 +83,22 @@ TEST_F(StreetLifeTest, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdRetu
 
 TEST_F(StreetLifeTest, LeavingAnyBuildingRestoresTheMainCameraAndTheSun) {
     playerData().points_charm = 1000;
-    for (const typeBuilds type : {typeBuilds::butik, typeBuilds::barbershop, typeBuilds::carDealirship}) {
-        hub().movePlayerInThePlace(firstBuilding(type), 0);
-        EXPECT_EQ(hub().light_sun->activeSelf(), type == typeBuilds::carDealirship);
-        hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
-        gameUI().cancelAction(false);
+    const auto expectTheStreetView = [] {
         EXPECT_TRUE(hub().camera_main->activeSelf() && hub().light_sun->activeSelf());
         for (const GameObject* stage : {hub().camera_boutique, hub().camera_beauty_salon, hub().pointCarDealership})
             EXPECT_FALSE(stage->activeSelf()) << stage->name();
+    };
+    for (const typeBuilds type : {typeBuilds::butik, typeBuilds::barbershop, typeBuilds::carDealirship}) {
+        SCOPED_TRACE(enumName(type));
+        hub().movePlayerInThePlace(firstBuilding(type), 0);
+        EXPECT_EQ(hub().light_sun->activeSelf(), type == typeBuilds::carDealirship);
+        gameUI().leaveBuilding();
+        expectTheStreetView();
+
+        hub().movePlayerInThePlace(firstBuilding(type), 0);
+        hub().movePlayerInThePlace(firstBuilding(typeBuilds::cafe), 0);
+        gameUI().cancelAction(false);
+        expectTheStreetView();
     }
 }
 
