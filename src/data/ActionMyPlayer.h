@@ -21,6 +21,10 @@ struct ActionMyPlayer : DisplayModel {
     // The duration, and the minute of the day at which the running action ends.
     float time = 0;
     float endTime = 0;
+    // Kept for the record; nothing reads them.
+    float timeDone = 0;
+    int countBuy = 0;
+    float progress = 0;
     typeActions type{};
     game::typeItem typeItem{};
     // The position in the list.

@@ -18,9 +18,9 @@ bool readsRussian(Language language) {
 } // namespace
 
 void LocalizationManager::setLanguage() {
-    currentLanguage = readsRussian(System::language()) ? kRussian : kEnglish;
-    Preferences::setString("Language", currentLanguage);
+    Preferences::setString("Language", readsRussian(System::language()) ? kRussian : kEnglish);
     Preferences::save();
+    currentLanguage = Preferences::getString("Language");
     LoadLocalizedText(currentLanguage);
 }
 
@@ -31,7 +31,13 @@ void LocalizationManager::LoadLocalizedText(const std::string& code) {
         setTranslations(Files::read(Files::assetPath(format("Languages/{}.json", code))));
     } catch (const FileError& error) {
         logError(format("The language {} was not loaded: {}", code, error.what()));
+        return;
     }
+    Preferences::setString("Language", code);
+    currentLanguage = Preferences::getString("Language");
+    isReady = true;
+    for (const auto& listener : OnLanguageChanged)
+        listener();
 }
 
 void LocalizationManager::setTranslations(std::string_view json) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -17,6 +18,10 @@ public:
     // "ru_RU" or "en_US".
     std::string currentLanguage;
 
+    // Set once a language file has been loaded.
+    static inline bool isReady = false;
+    // Told after a language file has been loaded.
+    std::vector<std::function<void()>> OnLanguageChanged;
     // Told of each text that is asked for in Russian and has no translation, for those who check the file.
     static inline std::function<void(const std::string&)> onMissing;
 

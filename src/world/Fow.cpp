@@ -3,7 +3,9 @@
 #include "platform/render/Projector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -16,6 +18,26 @@ constexpr float kCellsPerUnit = 2;
 constexpr double kLongestPauseSeconds = 0.5;
 constexpr std::uint8_t kClear = 255;
 constexpr Color32 kNeverSeen{0, 0, 0, 255};
+// Far beyond a street, and cheap enough to scan every step.
+constexpr double kWidestViewRadius = 100;
+constexpr double kFullTurn = 360;
+
+using DirectionName = std::pair<std::string_view, FOV::fov_direction_type>;
+
+constexpr DirectionName kDirectionNames[] = {
+    {"FOV_EAST", FOV_EAST},           {"FOV_NORTHEAST", FOV_NORTHEAST}, {"FOV_NORTH", FOV_NORTH},
+    {"FOV_NORTHWEST", FOV_NORTHWEST}, {"FOV_WEST", FOV_WEST},           {"FOV_SOUTHWEST", FOV_SOUTHWEST},
+    {"FOV_SOUTH", FOV_SOUTH},         {"FOV_SOUTHEAST", FOV_SOUTHEAST},
+};
+
+// The setting of that name within bounds, else `fallback` and a line in the log.
+double boundedSetting(const std::string& name, double fallback, double least, double most) {
+    const double wanted = Settings::number(name, fallback);
+    if (wanted >= least && wanted <= most)
+        return wanted;
+    logError(format("The setting \"{}\" must be from {} to {}, using its default", name, least, most));
+    return fallback;
+}
 
 // clang-format off
 constexpr std::pair<Vec2, FOV::fov_direction_type> kHeadings[] = {
@@ -72,7 +94,22 @@ void Fow::EndFow() {
     m_MaskTex = nullptr;
 }
 
+void Fow::readSettings() {
+    ViewRadius = static_cast<unsigned>(boundedSetting("ViewRadius", ViewRadius, 0, kWidestViewRadius));
+    DarkFogGray = static_cast<std::uint8_t>(boundedSetting("DarkFogGray", DarkFogGray, 0, kClear));
+    ViewBeam = Settings::flag("ViewBeam", ViewBeam);
+    ViewBeamAngle = static_cast<float>(boundedSetting("ViewBeamAngle", ViewBeamAngle, 0, kFullTurn));
+    const auto current = std::ranges::find(kDirectionNames, ViewBeamDirection, &DirectionName::second);
+    const std::string wanted = Settings::text("ViewBeamDirection", std::string(current->first));
+    if (const auto named = std::ranges::find(kDirectionNames, wanted, &DirectionName::first);
+        named != std::end(kDirectionNames))
+        ViewBeamDirection = named->second;
+    else
+        logError(format("The setting \"ViewBeamDirection\" names no direction: \"{}\", using its default", wanted));
+}
+
 void Fow::onStart() {
+    readSettings();
     fov::fov_settings_init(fov_settings);
     fov::fov_settings_set_opacity_test_function(fov_settings, opaque);
     fov::fov_settings_set_apply_lighting_function(fov_settings, apply);

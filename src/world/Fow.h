@@ -21,6 +21,8 @@ namespace FOV = Game::Tools::FOV;
 // `InitMap`, then `StartFow`.
 class Fow final : public Component {
 public:
+    // Each of these may be changed in the settings, under its own name, when the component starts. The direction is
+    // named as in `fov_direction_type`.
     // In cells.
     unsigned ViewRadius = 5;
     std::uint8_t DarkFogGray = 32;
@@ -43,6 +45,7 @@ private:
     static bool opaque(FOV::map& map, int x, int y) { return map.blockLOS(x, y); }
     static void apply(FOV::map& map, int x, int y, int, int, Color) { map.setSeen(x, y); }
 
+    void readSettings();
     void scan();
     void paintMask();
 

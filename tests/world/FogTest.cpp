@@ -1,4 +1,6 @@
 #include "platform/render/Projector.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
 #include "support/RenderTest.h"
 #include "world/Fow.h"
 
@@ -135,6 +137,20 @@ TEST_F(FogOfWar, BeamTurnsWithTheWalker) {
         engine.run(0.6);
         EXPECT_EQ(fog.ViewBeamDirection, direction);
     }
+}
+
+TEST_F(FogOfWar, TheSettingsShapeANewFogWithinBounds) {
+    Files::write(Files::dataPath("settings.json"),
+                 R"({"ViewRadius": 2, "DarkFogGray": 64, "ViewBeamAngle": 400, "ViewBeamDirection": "FOV_NORTH"})");
+    Settings::load();
+    Fow& fromSettings = GameObject::create("Fog 2").add<Fow>();
+    engine.step();
+    EXPECT_EQ(fromSettings.ViewRadius, 2u);
+    EXPECT_EQ(fromSettings.DarkFogGray, 64);
+    EXPECT_EQ(fromSettings.ViewBeamAngle, 130) << "beyond a full turn";
+    EXPECT_EQ(fromSettings.ViewBeamDirection, FOV_NORTH);
+    Files::write(Files::dataPath("settings.json"), "{}");
+    Settings::load();
 }
 
 TEST_F(FogOfWar, ProjectorDarkensTheGround) {

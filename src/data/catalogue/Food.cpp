@@ -7,6 +7,15 @@ namespace game {
 namespace {
 
 constexpr float kBottleScale = 0.8f;
+// A plated dish is tilted toward the viewer.
+constexpr Placement kPlate{0, 0.08f, 0, 25, 165, 0, 1};
+
+// The shop-sign models are drawn far larger than the goods.
+constexpr std::pair<std::string_view, float> kSignScales[] = {
+    {"SM_Prop_LargeSign_Soda_01", 0.05f},
+    {"SM_Prop_LargeSign_Coffee_01", 0.13f},
+    {"SM_Prop_LargeSign_Milkshake_01", 0.08f},
+};
 
 struct ProductRow {
     const char* id;
@@ -147,6 +156,18 @@ void setObject_Food(Food& dish, const char* model) {
     dish.setModel(displayModel(model));
 }
 
+// How a menu shows the model of a dish or a drink.
+void placeOnMenu(Food& dish) {
+    const std::string_view model = dish.id_item;
+    if (model.starts_with("SM_Prop_Food_Plate_"))
+        dish.setModel(displayModel(dish.id_item.c_str(), kPlate));
+    else if (model.starts_with("TSP_Bottle_") || model.starts_with("SM_Prop_Bar_Bottle_"))
+        dish.scale_item = kBottleScale;
+    for (const auto& [sign, scale] : kSignScales)
+        if (model == sign)
+            dish.scale_item = scale;
+}
+
 void setObject_Product(ProductFood& product, const char* model, float scale) {
     product.setModel(displayModel(model));
     product.scale_item = scale;
@@ -167,6 +188,7 @@ Table<Food> makeMenu(std::span<const FoodRow> rows) {
         dish->ccal = row.ccal;
         dish->time = row.minutes;
         setObject_Food(*dish, row.model);
+        placeOnMenu(*dish);
         for (const Ingredient& ingredient : row.ingredients)
             if (ingredient.idProduct)
                 dish->setIngridients(ingredient.idProduct, ingredient.count);
