@@ -48,6 +48,35 @@ TEST_F(RecordsTest, CharmCountsTheLookAndTheBestCarParkedHere) {
     EXPECT_EQ(getPointsPlayer("points_popularity", hero), 6);
 }
 
+TEST_F(RecordsTest, HelpersWriteTheirTextsAsTheGameShowsThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {getTimeText(59.9f), "00:59"},
+        {getTimeText(420), "07:00"},
+        {getTimeText(605), "10:05"},
+        {getTimeText(1440), "24:00"},
+        {getTimeText(1500), "25:00"},
+        {getFormattedString("", 28, "red"), "<size=28><color=#FF6951></color></size>"},
+        {getFormattedString("/", 0, "white"), "<color=#FFFFFF>/</color>"},
+        {getFormattedString("plain", 0, ""), "plain"},
+        {getFormattedString("big", 39.2f, ""), "<size=39.2>big</size>"},
+        {getCodeColor("FF5A49"), "FF5A49"},
+        {getDayWeekText(1), "Mon."},
+        {getDayWeekText(7), "Sun."},
+        {getDayWeekText(0), ""},
+        {DefaultsData::getNameDistrict(5), "Manhattan"},
+        {DefaultsData::getNameDistrict(0), ""},
+        {DefaultsData::getNameDistrict(6), ""},
+        {getNameFromID("money"), "Money"},
+        {getNameFromID("points_extraCharm"), ""},
+        {enumName(static_cast<typeItem>(4)), "bed"},
+        {enumName(static_cast<typeOfTarget>(8)), "points_charm"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+    EXPECT_THAT(getRandomID("Car"), testing::MatchesRegex("Car_[1-9][0-9]{5}[1-9][0-9]{5}"));
+    EXPECT_EQ(getPointsPlayer("points_extraCharm", hero), 0);
+}
+
 TEST_F(RecordsTest, UpgradesAndChainsChangeProfitAndTax) {
     Company company{.name = DataGame::dict_Companies.at("company_2")->name,
                     .price = 12345,
