@@ -65,6 +65,8 @@ TEST_F(AudioTest, ALoopHoldsOneChannelThatFollowsItsSource) {
 
     source.setVolume(0.25f);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    // The mixer marks a pause with the milliseconds since start-up, and so cannot mark one in the first.
+    SDL_Delay(2);
     device.setPaused(true);
     EXPECT_EQ(Mix_Paused(kAllChannels), 1);
     device.setPaused(false);
