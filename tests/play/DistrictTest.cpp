@@ -8,6 +8,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Layout.h"
@@ -41,6 +42,18 @@ TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
         game.walk(id);
         EXPECT_EQ(avatar().current_buildObject.get(), place.get());
     }
+}
+
+// What stands on a lot is cut away where it comes between the camera and the avatar; only the ground does not.
+TEST_F(DistrictTest, NoBuildingCanHideTheAvatar) {
+    int standing = 0;
+    for (const char* folder : {"LocationBuildings", "SceneryLots"})
+        for (const GameObject* lot : GameObject::find(folder)->children())
+            for (const MeshRenderer* renderer : lot->getAllInChildren<MeshRenderer>()) {
+                EXPECT_TRUE(renderer->fadesWhenInTheWay || !renderer->castShadows) << renderer->object().path();
+                standing += renderer->fadesWhenInTheWay;
+            }
+    EXPECT_GT(standing, 60);
 }
 
 // The fitting room, the salon, the dealership's display, the conversation and the rides are drawn on stages of their
