@@ -42,13 +42,16 @@ void separateLayers(const GameObject* folder) {
 } // namespace
 
 float LocationManager::introRideLength() {
-    float length = 0;
-    float speed = kTrainEntrySpeed;
-    for (int step = 0; step < kRideSteps; ++step) {
-        length -= speed;
-        if (speed <= kTrainSlowestSpeed)
-            speed += kTrainBraking;
-    }
+    static const float length = [] {
+        float sum = 0;
+        float speed = kTrainEntrySpeed;
+        for (int step = 0; step < kRideSteps; ++step) {
+            sum -= speed;
+            if (speed <= kTrainSlowestSpeed)
+                speed += kTrainBraking;
+        }
+        return sum;
+    }();
     return length;
 }
 
