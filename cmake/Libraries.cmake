@@ -9,6 +9,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(system_libraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer glesv2 freetype2 harfbuzz bullet libcurl icu-i18n icu-uc stb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -58,7 +58,7 @@ void MyPlayer::updateBalance(double value) {
 
 void MyPlayer::postScore() const {
     if (!hasTestMarker())
-        hub().ratingManager->UploadScore();
+        hub().ratingManager->UploadScore(player_data->namePlayerID, truncateToInt(player_data->balance));
 }
 
 std::string MyPlayer::updateParametr(const std::string& idParametr, int count, bool showText, bool useCoef,

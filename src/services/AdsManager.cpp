@@ -16,19 +16,11 @@
 namespace game {
 namespace {
 
-constexpr TypeAds kRewardedKinds[] = {TypeAds::fullIndicators, TypeAds::refuelAllCars, TypeAds::getPlayerPoints,
-                                      TypeAds::getMoneyBonus};
 constexpr int kRewardPoints = 2;
 constexpr double kRefreshSeconds = 1;
 
-// A unit is a setting, with a twin for iOS; its default is the setting's own name.
-AdRequest requestFor(AdFormat adFormat, TypeAds type) {
-    const bool rewarded = adFormat == AdFormat::rewarded;
-    std::string setting = format("{}{}_1", rewarded ? "rewardedAd_" : "", enumName(type));
-    if (DefaultsData::testModeAds)
-        setting = rewarded ? "test_adRewardedUnitId" : "test_adUnitId";
-    setting += System::operatingSystem() == OperatingSystem::ios ? "_iOS" : "_Android";
-    return {adFormat, Settings::text(setting, setting), Settings::text("adKeyword", "life-simulation")};
+std::string unitSetting(const char* name) {
+    return Settings::text(name, name);
 }
 
 bool canBeBoosted(TypePoints kind) {
@@ -43,6 +35,20 @@ Screen* shown(const GameObject* object) {
 }
 
 } // namespace
+
+AdsManager::AdsManager()
+    : everyDay_1_Android(unitSetting("everyDay_1_Android")), everyDay_1_iOS(unitSetting("everyDay_1_iOS")),
+      rewardedAd_fullIndicators_1_Android(unitSetting("rewardedAd_fullIndicators_1_Android")),
+      rewardedAd_getPlayerPoints_1_Android(unitSetting("rewardedAd_getPlayerPoints_1_Android")),
+      rewardedAd_refuelAllCars_1_Android(unitSetting("rewardedAd_refuelAllCars_1_Android")),
+      rewardedAd_getMoneyBonus_1_Android(unitSetting("rewardedAd_getMoneyBonus_1_Android")),
+      rewardedAd_fullIndicators_1_iOS(unitSetting("rewardedAd_fullIndicators_1_iOS")),
+      rewardedAd_getPlayerPoints_1_iOS(unitSetting("rewardedAd_getPlayerPoints_1_iOS")),
+      rewardedAd_refuelAllCars_1_iOS(unitSetting("rewardedAd_refuelAllCars_1_iOS")),
+      rewardedAd_getMoneyBonus_1_iOS(unitSetting("rewardedAd_getMoneyBonus_1_iOS")),
+      test_adUnitId_Android(unitSetting("test_adUnitId_Android")), test_adUnitId_iOS(unitSetting("test_adUnitId_iOS")),
+      test_adRewardedUnitId_Android(unitSetting("test_adRewardedUnitId_Android")),
+      test_adRewardedUnitId_iOS(unitSetting("test_adRewardedUnitId_iOS")) {}
 
 bool AdsManager::offers(TypeAds type) {
     const SceneControl* sceneControl = SceneControl::find();
@@ -66,18 +72,30 @@ void AdsManager::loadADS() {
 
 void AdsManager::load_rewardedADS() {
     dict_rewardedADS.clear();
-    for (const TypeAds type : kRewardedKinds)
-        LoadRewardedAd(type);
+    LoadRewardedAd(rewardedAd_fullIndicators_1_Android, rewardedAd_fullIndicators_1_iOS, TypeAds::fullIndicators);
+    LoadRewardedAd(rewardedAd_refuelAllCars_1_Android, rewardedAd_refuelAllCars_1_iOS, TypeAds::refuelAllCars);
+    LoadRewardedAd(rewardedAd_getPlayerPoints_1_Android, rewardedAd_getPlayerPoints_1_iOS, TypeAds::getPlayerPoints);
+    LoadRewardedAd(rewardedAd_getMoneyBonus_1_Android, rewardedAd_getMoneyBonus_1_iOS, TypeAds::getMoneyBonus);
 }
 
 void AdsManager::load_interstitialADS() {
     dict_interstitialADS.clear();
-    LoadInterstitialAd(TypeAds::everyDay);
+    LoadInterstitialAd(everyDay_1_Android, everyDay_1_iOS, TypeAds::everyDay);
 }
 
-void AdsManager::LoadRewardedAd(TypeAds type) {
+AdRequest AdsManager::requestFor(AdFormat adFormat, const std::string& android, const std::string& iOS) const {
+    const bool rewarded = adFormat == AdFormat::rewarded;
+    const bool onIos = System::operatingSystem() == OperatingSystem::ios;
+    std::string unit = onIos ? iOS : android;
+    if (DefaultsData::testModeAds)
+        unit = rewarded ? (onIos ? test_adRewardedUnitId_iOS : test_adRewardedUnitId_Android)
+                        : (onIos ? test_adUnitId_iOS : test_adUnitId_Android);
+    return {adFormat, unit, Settings::text("adKeyword", "life-simulation")};
+}
+
+void AdsManager::LoadRewardedAd(const std::string& _adUnitId_Android, const std::string& _adUnitId_iOS, TypeAds type) {
     logInfo("Loading the rewarded ad.");
-    const AdRequest request = requestFor(AdFormat::rewarded, type);
+    const AdRequest request = requestFor(AdFormat::rewarded, _adUnitId_Android, _adUnitId_iOS);
     network->load(request, [self = Ref(this), type, unit = request.unit](const AdLoad& load) {
         if (!load.ad) {
             logError(unit);
@@ -92,9 +110,10 @@ void AdsManager::LoadRewardedAd(TypeAds type) {
     });
 }
 
-void AdsManager::LoadInterstitialAd(TypeAds type) {
+void AdsManager::LoadInterstitialAd(const std::string& _adUnitId_Android, const std::string& _adUnitId_iOS,
+                                    TypeAds type) {
     logInfo("Loading the interstitial ad.");
-    const AdRequest request = requestFor(AdFormat::interstitial, type);
+    const AdRequest request = requestFor(AdFormat::interstitial, _adUnitId_Android, _adUnitId_iOS);
     network->load(request, [self = Ref(this), type, unit = request.unit](const AdLoad& load) {
         if (!load.ad) {
             logError(unit);

@@ -7,6 +7,8 @@
 namespace platform {
 class Ad;
 class AdNetwork;
+enum class AdFormat;
+struct AdRequest;
 } // namespace platform
 
 namespace game {
@@ -19,8 +21,18 @@ public:
 
     // Without one, nothing is ever loaded.
     Ref<AdNetwork> network;
+    // The advertising units of each kind and platform, and the network's test units. Each is the setting of its own
+    // name, whose default is that name.
+    std::string everyDay_1_Android, everyDay_1_iOS;
+    std::string rewardedAd_fullIndicators_1_Android, rewardedAd_getPlayerPoints_1_Android,
+        rewardedAd_refuelAllCars_1_Android, rewardedAd_getMoneyBonus_1_Android;
+    std::string rewardedAd_fullIndicators_1_iOS, rewardedAd_getPlayerPoints_1_iOS, rewardedAd_refuelAllCars_1_iOS,
+        rewardedAd_getMoneyBonus_1_iOS;
+    std::string test_adUnitId_Android, test_adUnitId_iOS, test_adRewardedUnitId_Android, test_adRewardedUnitId_iOS;
     Ads dict_rewardedADS;
     Ads dict_interstitialADS;
+
+    AdsManager();
 
     // Whether the hub's manager has a rewarded advertisement of that kind ready.
     static bool offers(TypeAds type);
@@ -36,8 +48,10 @@ public:
 private:
     void load_rewardedADS();
     void load_interstitialADS();
-    void LoadRewardedAd(TypeAds type);
-    void LoadInterstitialAd(TypeAds type);
+    void LoadRewardedAd(const std::string& _adUnitId_Android, const std::string& _adUnitId_iOS, TypeAds type);
+    void LoadInterstitialAd(const std::string& _adUnitId_Android, const std::string& _adUnitId_iOS, TypeAds type);
+    // The unit to request: the test unit in the test mode, else the given unit of this platform.
+    AdRequest requestFor(AdFormat adFormat, const std::string& android, const std::string& iOS) const;
     void refreshScreens();
 
     modeGame last_mode = modeGame::none;

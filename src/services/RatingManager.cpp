@@ -22,6 +22,12 @@ std::string pathStep(const std::string& id) {
     return System::escapeUrl(onlyDots ? id + "_" : id);
 }
 
+// A base address that was written without its last slash still has the paths below it.
+std::string addressOf(const std::string& path) {
+    const std::string& base = DefaultsData::webURL;
+    return base + (base.ends_with('/') ? "" : "/") + path;
+}
+
 // Cuts the text up to the next separator, and that separator, off the front of `rest`.
 std::string_view takeUntil(std::string_view& rest, char separator) {
     const std::string_view piece = rest.substr(0, rest.find(separator));
@@ -42,7 +48,7 @@ std::optional<PlayerScore> parseEntry(std::string_view line) {
 
 } // namespace
 
-void RatingManager::UploadScore() {
+void RatingManager::UploadScore(const std::string& /*username*/, int /*score*/) {
     if (canRequest(DefaultsData::privateCode))
         startRoutine(DatabaseUploadDelete());
 }
@@ -63,6 +69,9 @@ Routine RatingManager::DatabaseUploadDelete() {
         co_return;
     if (id.empty())
         id = playerData().namePlayerID;
+    // No entry has an empty name, and an empty step would change the path.
+    if (id.empty())
+        co_return;
     startRoutine(request(format("{}/delete/{}", DefaultsData::privateCode, pathStep(id)), [this](const std::string&) {
         logInfo("Delete Successful");
         startRoutine(DatabaseUpload());
@@ -74,6 +83,8 @@ Routine RatingManager::DatabaseUpload() {
     if (!hasAvatar())
         co_return;
     const PlayerData& player = playerData();
+    if (player.namePlayerID.empty())
+        co_return;
     const std::string path =
         format("{}/add/{}/{}", DefaultsData::privateCode, pathStep(player.namePlayerID), truncateToInt(player.balance));
     startRoutine(request(path, [this](const std::string&) {
@@ -87,7 +98,7 @@ Routine RatingManager::DatabaseDownload() {
 }
 
 Routine RatingManager::request(std::string path, std::function<void(const std::string& reply)> onReply) {
-    HttpRequest transfer(DefaultsData::webURL + path);
+    HttpRequest transfer(addressOf(path));
     while (!transfer.done())
         co_await nextFrame();
     if (transfer.error().empty())

@@ -19,8 +19,9 @@ public:
     // The last download, in the service's order. Rows from a faulty line on have no name.
     std::vector<PlayerScore> scoreList;
 
-    // Deletes the player's entry, adds it with the balance of that moment, and downloads.
-    void UploadScore();
+    // Deletes the player's entry, adds it with the balance of that moment, and downloads. The entry is always the
+    // player's own, whatever the arguments say.
+    void UploadScore(const std::string& username, int score);
     void DownloadScores();
     // Reads the service's reply into `scoreList`.
     void OrganizeInfo(std::string_view rawData);

@@ -38,6 +38,8 @@ double boundedSetting(const std::string& name, double fallback, double least, do
     logError(format("The setting \"{}\" must be from {} to {}, using its default", name, least, most));
     return fallback;
 }
+// The light that the scan is told of; nothing reads it.
+constexpr Color kWhite{1, 1, 1, 1};
 
 // clang-format off
 constexpr std::pair<Vec2, FOV::fov_direction_type> kHeadings[] = {
@@ -66,6 +68,8 @@ FOV::fov_direction_type headingOf(Vec3 forward) {
 
 void Fow::InitMap(int width, int height, std::span<const std::uint8_t> MaskBuffer) {
     m_BlockMap = FOV::map(width, height);
+    m_TexWidth = width;
+    m_TexHeight = height;
     for (int n = 0; n < width * height && n / 8 < std::ssize(MaskBuffer); ++n)
         m_BlockMap.initBlock(n % width, n / width, MaskBuffer[n / 8] >> n % 8 & 1);
     // A running overlay needs a mask of the new size.
@@ -80,7 +84,8 @@ void Fow::StartFow(GameObject& center) {
     m_Projector = object().get<Projector>();
     if (!m_Projector)
         return;
-    m_MaskTex = std::make_shared<Texture>(m_BlockMap.MAP_WIDTH, m_BlockMap.MAP_HEIGHT, kNeverSeen);
+    m_TexColor.assign(std::size_t(m_TexWidth) * m_TexHeight, kNeverSeen);
+    m_MaskTex = std::make_shared<Texture>(m_TexWidth, m_TexHeight, kNeverSeen);
     m_Projector->setEnabled(true);
     m_Projector->_ShadowTex = m_MaskTex;
 }
@@ -92,6 +97,7 @@ void Fow::EndFow() {
     m_Projector->_ShadowTex = nullptr;
     m_Projector->setEnabled(false);
     m_MaskTex = nullptr;
+    m_TexColor.clear();
 }
 
 void Fow::readSettings() {
@@ -132,26 +138,27 @@ void Fow::onFixedUpdate() {
 
 void Fow::scan() {
     if (!ViewBeam)
-        return fov::fov_circle(fov_settings, m_BlockMap, {}, m_OldgridX, m_OldgridZ, ViewRadius);
+        return fov::fov_circle(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius);
     ViewBeamDirection = headingOf(m_Center->forward());
-    fov::fov_beam(fov_settings, m_BlockMap, {}, m_OldgridX, m_OldgridZ, ViewRadius, ViewBeamDirection, ViewBeamAngle);
+    fov::fov_beam(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius, ViewBeamDirection,
+                  ViewBeamAngle);
 }
 
 // Red and blue hold this pass and green the one before, for the projector to blend from.
 void Fow::paintMask() {
-    std::vector<Color32> texels;
-    texels.reserve(m_BlockMap.cells.size());
-    for (int y = 0; y < m_BlockMap.MAP_HEIGHT; ++y) {
-        for (int x = 0; x < m_BlockMap.MAP_WIDTH; ++x) {
+    for (int y = 0; y < m_TexHeight; ++y) {
+        for (int x = 0; x < m_TexWidth; ++x) {
             const std::uint8_t grey = m_BlockMap.isSeen(x, y)         ? kClear
                                       : m_BlockMap.isRemembered(x, y) ? DarkFogGray
                                                                       : 0;
-            const bool ownCell = x == m_OldgridX && y == m_OldgridZ;
-            texels.push_back(ownCell ? Color32{} : Color32{grey, m_MaskTex->pixel(x, y).r, grey});
+            Color32& texel = m_TexColor[std::size_t(x + y * m_TexWidth)];
+            texel = {grey, texel.r, grey};
             m_BlockMap.setUnSeen(x, y);
         }
     }
-    m_MaskTex->setPixels(std::move(texels));
+    if (m_BlockMap.onMap(m_OldgridX, m_OldgridZ))
+        m_TexColor[std::size_t(m_OldgridX + m_OldgridZ * m_TexWidth)] = {};
+    m_MaskTex->setPixels(m_TexColor);
 }
 
 } // namespace game

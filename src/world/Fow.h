@@ -51,9 +51,14 @@ private:
 
     FOV::fov_settings_type fov_settings;
     FOV::map m_BlockMap;
+    // The grid's size and the mask's, in cells.
+    int m_TexWidth = 0;
+    int m_TexHeight = 0;
     Ref<GameObject> m_Center;
     Ref<Projector> m_Projector;
     TexturePtr m_MaskTex;
+    // The mask's texels, row after row.
+    std::vector<Color32> m_TexColor;
     // The cell and the time of the last pass.
     int m_OldgridX = 0;
     int m_OldgridZ = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <future>
 
@@ -54,6 +56,44 @@ TEST_F(HttpTest, AReplyOverTheCapIsDroppedWhole) {
 
 TEST_F(HttpTest, ASilentServerRunsIntoTheTimeLimit) {
     EXPECT_EQ(fetch(address + "/stall", {.seconds = 0.05}), "Timeout was reached");
+}
+
+// A certificate for 127.0.0.1 that signs itself, so that nobody vouches for it.
+struct SelfSigned {
+    SelfSigned() {
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* certificate = X509_new();
+};
+
+TEST_F(HttpTest, HttpsTrustsOnlyAServerThatProvesItsName) {
+    SelfSigned pretender;
+    httplib::SSLServer server(pretender.certificate, pretender.key);
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("what the pretender says", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+    EXPECT_EQ(fetch(format("https://127.0.0.1:{}/", port)), "SSL peer certificate or SSH remote key was not OK");
+    server.stop();
+    thread.join();
 }
 
 TEST_F(HttpTest, OnlyTheWebIsReached) {

@@ -96,6 +96,24 @@ TEST_F(AdsAndGiftsTest, AFailedShowReloadsAndAFailedLoadHidesOnlyItsOwnBoost) {
     EXPECT_TRUE(AdsManager::offers(TypeAds::fullIndicators));
 }
 
+TEST_F(AdsAndGiftsTest, SettingsChooseTheUnitsAndCanStopAdvertisementsAltogether) {
+    const auto launchWith = [this](const std::string& settings) {
+        Files::write(Files::dataPath("settings.json"), settings);
+        const std::size_t from = log.text().size();
+        relaunch();
+        return log.text().substr(from);
+    };
+    const std::string own = launchWith(R"({"rewardedAd_getMoneyBonus_1_Android": "unit-7"})");
+    EXPECT_TRUE(contains(own, "built-in, unit-7") && contains(own, "built-in, everyDay_1_Android")) << own;
+    const std::string tests = launchWith(R"({"testModeAds": true})");
+    EXPECT_TRUE(contains(tests, "built-in, test_adRewardedUnitId_Android") &&
+                contains(tests, "built-in, test_adUnitId_Android") && !contains(tests, "rewardedAd_"))
+        << tests;
+    const std::string none = launchWith(R"({"testModeVideo": true})");
+    EXPECT_FALSE(contains(none, "Loading the")) << none;
+    EXPECT_FALSE(game.find("button_FullIndicators") || game.find("Button_OffersAds"));
+}
+
 TEST_F(AdsAndGiftsTest, FromTheThirdDayEachMidnightBringsAnAdvertisement) {
     for (const int day : {2, 3, 4}) {
         playerData().timeValue = 1439;

@@ -25,21 +25,24 @@ protected:
             response.status = status_;
             response.set_content(reply_, "text/plain");
         });
-        const int port = server.bind_to_any_port("127.0.0.1");
+        port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
             std::this_thread::yield();
 
         beginFreePlay();
         playerData().namePlayerID = "Alex_123";
-        Files::write(
-            Files::dataPath("settings.json"),
-            format(
-                R"({{"webURL": "http://127.0.0.1:{}/lb/", "privateCode": "write-secret", "publicCode": "read-secret"}})",
-                port));
-        game.restart();
+        pointAt(format("http://127.0.0.1:{}/lb/", port_));
         waitForServer([] { return !scores().empty(); });
         takeRequests();
+    }
+
+    // Relaunches the game with that base address and both codes, or none.
+    void pointAt(const std::string& webURL, bool withCodes = true) {
+        const char* codes = withCodes ? R"("privateCode": "write-secret", "publicCode": "read-secret")" : "";
+        Files::write(Files::dataPath("settings.json"),
+                     format(R"({{"webURL": "{}"{}{}}})", webURL, withCodes ? ", " : "", codes));
+        game.restart();
     }
 
     void TearDown() override {
@@ -50,6 +53,8 @@ protected:
     }
 
     static std::vector<PlayerScore>& scores() { return hub().ratingManager->scoreList; }
+
+    int port() const { return port_; }
 
     void answer(int status, std::string reply, bool stalls = false) {
         const std::lock_guard lock(mutex_);
@@ -81,6 +86,17 @@ protected:
         return takeRequests();
     }
 
+    // Runs the game that long while the server's real time passes too.
+    void play(double seconds) {
+        const bool never = game.waitUntil(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            seconds);
+        EXPECT_FALSE(never);
+    }
+
     void expectAnError() {
         errorsAreFailures = false;
         const std::size_t from = log.text().size();
@@ -91,6 +107,7 @@ protected:
     httplib::Server server;
 
 private:
+    int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -134,13 +151,37 @@ TEST_F(LeaderboardTest, AFailingOrAbsentServerEndsTheChainAndKeepsTheBoard) {
     EXPECT_EQ(scores().size(), 2u);
 }
 
-TEST_F(LeaderboardTest, AServerThatNeverAnswersHoldsUpNeitherFramesNorQuitting) {
+TEST_F(LeaderboardTest, ASlowServerHoldsUpNeitherFramesNorQuitting) {
     answer(200, "", true);
+    scores().clear();
     avatar().updateBalance(1);
     waitForServer([this] { return !takeRequests().empty(); });
     game.wait(5);
     // Had anything waited for the reply, its time limit would have put an error in the log.
+    answer(200, "late|7\n");
+    waitForServer([] { return !scores().empty(); });
+    EXPECT_THAT(scores(), ElementsAre(PlayerScore{"late", 7}));
+
+    answer(200, "", true);
+    avatar().updateBalance(1);
+    waitForServer([this] { return !takeRequests().empty(); });
     game.quit();
+}
+
+TEST_F(LeaderboardTest, NoRequestIsMadeUntilTheServiceIsNamed) {
+    const std::string address = format("http://127.0.0.1:{}/lb", port());
+    for (const auto& [webURL, withCodes] : {std::pair{std::string(), true}, {address, false}}) {
+        pointAt(webURL, withCodes);
+        avatar().updateBalance(1);
+        play(5);
+        EXPECT_TRUE(takeRequests().empty()) << webURL;
+    }
+    // A base address without its last slash.
+    pointAt(address);
+    waitForServer([] { return !scores().empty(); });
+    EXPECT_THAT(takeRequests(), ElementsAre("/lb/read-secret/pipe/0/100"));
+    EXPECT_THAT(postBalance(20), ElementsAre("/lb/write-secret/delete/Alex_123", "/lb/write-secret/add/Alex_123/20",
+                                             "/lb/read-secret/pipe/0/100"));
 }
 
 } // namespace

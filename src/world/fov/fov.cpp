@@ -1,5 +1,6 @@
 #include "world/fov/fov.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -127,6 +128,8 @@ unsigned fov::columnHeight(const fov_private_data_type& data, int dx) {
 
 void fov::fov_octant(const fov_private_data_type& data, int dx, float start_slope, float end_slope,
                      const Octant& octant) {
+    // The source's own column is never scanned.
+    dx = std::max(dx, 1);
     if (unsigned(dx) > data.radius)
         return;
 
