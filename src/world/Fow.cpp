@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-using FOV::fov;
 using enum FOV::fov_direction_type;
 
 constexpr float kCellsPerUnit = 2;
@@ -116,9 +115,9 @@ void Fow::readSettings() {
 
 void Fow::onStart() {
     readSettings();
-    fov::fov_settings_init(fov_settings);
-    fov::fov_settings_set_opacity_test_function(fov_settings, opaque);
-    fov::fov_settings_set_apply_lighting_function(fov_settings, apply);
+    m_BlockFov.fov_settings_init(fov_settings);
+    m_BlockFov.fov_settings_set_opacity_test_function(fov_settings, opaque);
+    m_BlockFov.fov_settings_set_apply_lighting_function(fov_settings, apply);
 }
 
 void Fow::onFixedUpdate() {
@@ -138,10 +137,10 @@ void Fow::onFixedUpdate() {
 
 void Fow::scan() {
     if (!ViewBeam)
-        return fov::fov_circle(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius);
+        return m_BlockFov.fov_circle(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius);
     ViewBeamDirection = headingOf(m_Center->forward());
-    fov::fov_beam(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius, ViewBeamDirection,
-                  ViewBeamAngle);
+    m_BlockFov.fov_beam(fov_settings, m_BlockMap, kWhite, m_OldgridX, m_OldgridZ, ViewRadius, ViewBeamDirection,
+                        ViewBeamAngle);
 }
 
 // Red and blue hold this pass and green the one before, for the projector to blend from.

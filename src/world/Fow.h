@@ -43,13 +43,14 @@ public:
 
 private:
     static bool opaque(FOV::map& map, int x, int y) { return map.blockLOS(x, y); }
-    static void apply(FOV::map& map, int x, int y, int, int, Color) { map.setSeen(x, y); }
+    static void apply(FOV::map& map, int x, int y, int /*dx*/, int /*dy*/, Color /*LihghtSrc*/) { map.setSeen(x, y); }
 
     void readSettings();
     void scan();
     void paintMask();
 
     FOV::fov_settings_type fov_settings;
+    FOV::fov m_BlockFov;
     FOV::map m_BlockMap;
     // The grid's size and the mask's, in cells.
     int m_TexWidth = 0;
