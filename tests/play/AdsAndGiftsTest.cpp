@@ -138,5 +138,17 @@ TEST_F(AdsAndGiftsTest, TheDailyGiftGrowsOverAStreakOfCalendarDays) {
     EXPECT_EQ(giftOn(7), 100);
 }
 
+using NewGameGiftTest = PlayTest;
+
+TEST_F(NewGameGiftTest, TheRunThatBeganANewGameGivesNoGift) {
+    beginNewGame();
+    playerData().day = 3;
+    game.wait(14);
+    EXPECT_EQ(playerData().currentDayGift, 1);
+    relaunch();
+    game.wait(11);
+    EXPECT_EQ(playerData().currentDayGift, 2);
+}
+
 } // namespace
 } // namespace game
