@@ -95,9 +95,15 @@ TEST_F(HudTest, QuittingAJobAsksFirst) {
     }
 }
 
-TEST_F(HudTest, ClosingTheMinimapRemovesTheArrowButNotItsTemplate) {
+TEST_F(HudTest, ANewTargetReplacesTheArrowAndClosingTheMinimapRemovesItButNotItsTemplate) {
+    avatar().tracking_buildObject = sceneData().dict_builds.at("id_d1_cafe_1");
+    sceneData().createTrackingArrow();
+    const Ref<GameObject> first = sceneData().effectArrowTrackingObj;
     avatar().tracking_buildObject = sceneData().dict_builds.at(kHome);
     sceneData().createTrackingArrow();
+    game.wait(0.1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(sceneData().effectArrowTrackingObj);
     gameUI().updateVisibleUI_mobileMenu();
     game.tap("button_closeMinimap");
     EXPECT_FALSE(sceneData().effectArrowTrackingObj);

@@ -73,6 +73,19 @@ TEST_F(WorkWeekTest, AWeekOfNightShiftsIsPaidEachMorningAfter) {
     EXPECT_EQ(earnedBy(8, at(8)), 148) << "lateness costs a fifth";
 }
 
+TEST_F(WorkWeekTest, AWorkerWhoCameInAsAGuestIsLedToTheWorkByThePlacesName) {
+    takeJob("job_1");
+    arrive(2, at(10) - 2);
+    game.tap("Button_Visit");
+    EXPECT_EQ(gameUI().typePlacePanel, GameUI::kTabActions);
+    game.tap("text_nameOfPlace");
+    EXPECT_EQ(gameUI().typePlacePanel, GameUI::kTabWork);
+    EXPECT_TRUE(game.find("text=Ticket control"));
+    game.tap("button_PlaceActions");
+    game.tap("text_nameOfPlace");
+    EXPECT_EQ(gameUI().typePlacePanel, GameUI::kTabWork);
+}
+
 TEST_F(WorkWeekTest, SkippingThreeShiftsOrComingDrunkLosesTheJob) {
     takeJob("job_1");
     EXPECT_EQ(earnedBy(4, at(19)), 0);

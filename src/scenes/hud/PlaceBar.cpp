@@ -76,7 +76,15 @@ void addWaysOut(Widget parent, GameUI& hud) {
 void addHead(Widget bar, GameUI& hud) {
     Widget head = bar.addRow("panel_ItemActions", Theme::kPadding).align(Align::start).hidden();
     hud.panel_ItemActions = head;
-    hud.text_nameOfPlace = head.addText("text_nameOfPlace", Theme::kTitle).maxWidth(300);
+    // The place's name leads back to the tab that suits it: the work on a working day, the company for its owner.
+    hud.text_nameOfPlace = head.addText("text_nameOfPlace", Theme::kTitle)
+                               .maxWidth(300)
+                               .minSize(Theme::kTouchSize, Theme::kTouchSize)
+                               .onClick([&hud] {
+                                   constexpr const char* kTabs[] = {"actions", "work", "company"};
+                                   hud.setTypePlace();
+                                   hud.actionPlace(kTabs[hud.typePlacePanel]);
+                               });
     addTabs(head, hud);
     hud.progressSlider = head.addBar("progressSlider", Theme::kBlue).grow();
     addWaysOut(head, hud);
