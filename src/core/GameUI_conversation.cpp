@@ -55,7 +55,8 @@ void GameUI::action_openPanelCharactersDialog(Human& choosedHuman) {
     hub().type_place = TypePlace::dialog;
     choosedHuman.update_point_human();
     panel_CharactersDialog->setActive(true);
-    active_effect_UI(*hub().point_dialog_human, false);
+    for (const Ref<GameObject>& point : {hub().point_dialog_player, hub().point_dialog_human})
+        active_effect_UI(*point, false);
     updateVisibleUI();
     offerAnswers();
     startCountdown();

@@ -78,9 +78,10 @@ constexpr Effect nothing = nullptr;
 constexpr Effect refuse = hurt<-1, -1>;
 constexpr Effect warm = points<1, 1>;
 
-void blush(Exchange& e)        { e.person.blushes_ = e.otherSex; }
-void tellName(Exchange& e)     { e.ending = " " + e.person.nameHuman + "."; }
-void tellTheBar(Exchange& e)   { e.ending = format(" {0})", kSympathyToComeHome); }
+void blush(Exchange& e)           { e.person.blushes_ = true; }
+void blushIfOtherSex(Exchange& e) { e.person.blushes_ = e.otherSex; }
+void tellName(Exchange& e)        { e.ending = " " + e.person.nameHuman + "."; }
+void tellTheBar(Exchange& e)      { e.ending = format(" {0})", kSympathyToComeHome); }
 // clang-format on
 
 void laugh(Exchange& e) {
@@ -135,9 +136,10 @@ const Reply kReplies[] = {
         {"Hmm, interesting", "Understand", "I don' t know what to tell you...", "Yes, I suppose so",
          "I'd love to get to know you better.", "Tell me something else...."}},
 
+    {Kind::hello, any<sameSex, below<3>>, Check::full, nothing,
+        {"Hello!", "Hi, how are you!?"}},
     {Kind::hello, always, Check::full, nothing,
-        {"Hello!", "Hi, how are you!?",
-         {"And I keep thinking, will you come to meet me or not...", all<otherSex, from<3>>}}},
+        {"Hello!", "Hi, how are you!?", "And I keep thinking, will you come to meet me or not..."}},
 
     {Kind::fun, always, Check::full, laugh,
         {{"Hee-hee", female}, {"It's so cute... hee", female}, {"It's very funny!", female},
@@ -171,10 +173,12 @@ const Reply kReplies[] = {
     {Kind::ignore, always, Check::full, nudge<10, 10>,
         {"You are acting a little strange.", "Are you okay?", "Yeah..."}},
 
+    {Kind::smile, all<below<2>, sameSex>, Check::friendship, nothing, {}},
     {Kind::smile, below<2>, Check::friendship, nothing,
-        {{"?", otherSex}, {"Did you want something?", otherSex}, {"(Turning away)", otherSex}}},
+        {"?", "Did you want something?", "(Turning away)"}},
+    {Kind::smile, sameSex, Check::full, nothing, {}},
     {Kind::smile, always, Check::full, blush,
-        {{"You're embarrassing me...", otherSex}, {"You have a beautiful smile!", otherSex}, {"(Smiling)", otherSex}}},
+        {"You're embarrassing me...", "You have a beautiful smile!", "(Smiling)"}},
 
     {Kind::contacts, from<8>, Check::full, giveNumber,
         {{"Write down my number... I'll be waiting for your call!", otherSex},
@@ -308,7 +312,7 @@ const Reply kReplies[] = {
     {Kind::extraAction_2, always, Check::full, nothing,
         {"I don't even know what to say... but I like it!", "Okay, that was kind of fun.",
          "I think we have a lot in common, don't you think!?"}},
-    {Kind::extraAction_3, always, Check::full, blush,
+    {Kind::extraAction_3, always, Check::full, blushIfOtherSex,
         {{"Aa.. stop embarrassing me!", otherSex}, {"I have no words... (greatly embarrassed)", otherSex},
          "You're just an amazing person..."}},
 };

@@ -151,12 +151,71 @@ TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndC
     say(Kind::offetToSee);
     EXPECT_FALSE(game.find("slider_dialog"));
     ASSERT_TRUE(offered(Kind::place));
-    for (const auto& [id, option] : gameUI().actions)
+    for (const auto& [id, option] : gameUI().actions) {
         EXPECT_FALSE(option->build_ && (option->build_->isHome() || option->build_->typeBuild == typeBuilds::office));
+        EXPECT_TRUE(!option->build_ || option->build_->numberDistrict == playerData().numberDistrict);
+    }
 
     game.tap("text=Finish the talk");
     EXPECT_FALSE(talking() || person.mobile_object->activeSelf() || avatar().mobile_object->activeSelf());
     game.walk(firstBuilding(typeBuilds::cafe).idBuild);
+}
+
+TEST_F(ConversationTest, AContactAnswersFromTheirThreshold) {
+    struct Case {
+        sex who;
+        int sympathy, friendship;
+        bool answers;
+    };
+    const Case cases[] = {
+        {sex::female, 5, 30, false},
+        {sex::female, 6, 0, true},
+        {sex::male, 30, 2, false},
+        {sex::male, 0, 3, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(format("{} {}/{}", enumName(each.who), each.sympathy, each.friendship));
+        Human& person = contact(each.who, 0);
+        person.pointsSympathy = each.sympathy;
+        person.pointsFriend = each.friendship;
+        openContacts();
+        game.tap("contentContacts/" + person.id);
+        game.tap("button_call");
+        if (each.answers) {
+            waitFor(talking);
+            game.tap("text=Finish the talk");
+        } else {
+            expectMessage(person.nameHuman + " not answer the phone.");
+            EXPECT_FALSE(hub().choosedHuman);
+            game.tap("panel_Contacts/button_close");
+            game.wait(1);
+        }
+        EXPECT_FALSE(talking());
+    }
+}
+
+TEST_F(ConversationTest, AStrangerWhoIsOffendedWalksAwayAndTheScreenCloses) {
+    const auto hurts = [](Kind kind) {
+        return kind == Kind::name || kind == Kind::insult || kind == Kind::kiss || kind == Kind::ignore ||
+               kind == Kind::tease;
+    };
+    const Human& person = stranger(sex::female);
+    approach(person);
+    say(Kind::hello);
+    for (int turn = 0; turn < 20 && talking(); ++turn) {
+        std::string rude = "";
+        for (const auto& [id, option] : gameUI().actions)
+            if (option->type == typeActions::answer && option->active && (rude.empty() || hurts(option->type_dialog)))
+                rude = id;
+        choose(rude);
+    }
+    EXPECT_FALSE(talking());
+    EXPECT_EQ(hub().type_place, TypePlace::main);
+    EXPECT_NE(person.mode, modeHuman::talking);
+    EXPECT_NE(person.mode, modeHuman::waitTalking);
+    EXPECT_EQ(person.object().parent(), sceneData().humans_folder.get());
+    EXPECT_TRUE(std::ranges::none_of(gameUI().actions,
+                                     [](const auto& row) { return row.second->type_dialog != typeDialog::none; }));
 }
 
 TEST_F(ConversationTest, TheCountdownAnswersForThePlayer) {

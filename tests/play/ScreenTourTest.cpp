@@ -214,7 +214,16 @@ TEST_P(ScreenTour, Jobs) {
 
 TEST_P(ScreenTour, People) {
     Human& person = contact(sex::female, 40);
-    look({"Button_MobileMenu", "List_contacts", "contentContacts/" + person.id, "button_deleteContact", "buttonNo"});
+    look({"Button_MobileMenu", "List_contacts", "contentContacts/" + person.id, "button_deleteContact", "buttonNo",
+          "button_call"});
+    waitFor(talking);
+    waitForSilence();
+    inspect("call");
+    look({"contentActions/dialog_1"});
+    waitForSilence();
+    inspect("reply");
+    player.press("contentActions/dialog_99");
+    EXPECT_FALSE(talking());
     player.goOut();
     beginDate(person, firstBuilding(typeBuilds::cafe));
     for (int turn = 0; turn < 20 && talking(); ++turn) {
