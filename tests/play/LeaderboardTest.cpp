@@ -128,6 +128,11 @@ TEST_F(LeaderboardTest, NeitherANameNorAFortuneCanBendTheRequest) {
     playerData().namePlayerID = "../clear?#_123";
     EXPECT_THAT(postBalance(5e12), ElementsAre("/lb/write-secret/delete/.._",
                                                "/lb/write-secret/add/..%2Fclear%3F%23_123/2147483647", testing::_));
+    // An empty name would leave a step out.
+    playerData().namePlayerID.clear();
+    avatar().updateBalance(1);
+    play(5);
+    EXPECT_TRUE(takeRequests().empty());
 }
 
 TEST_F(LeaderboardTest, RubbishKeepsTheRowsBeforeIt) {

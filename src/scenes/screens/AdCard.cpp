@@ -4,6 +4,7 @@
 #include "core/SceneData.h"
 #include "core/SoundManager.h"
 #include "data/GlobalFunctions.h"
+#include "data/PlayerData.h"
 #include "platform/ads/BuiltInAds.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/ModelView.h"
@@ -48,7 +49,9 @@ public:
     Ref<GameObject> picture, stand, button_finish;
 
     void open(AdFormat adFormat) {
-        const Advert& advert = kAdverts[shown_++ % std::size(kAdverts)];
+        // Each day of the game starts the round elsewhere, so that a launch does not always begin with the same one.
+        const std::size_t first = hasAvatar() ? static_cast<std::size_t>(std::max(playerData().day, 0)) : 0;
+        const Advert& advert = kAdverts[(first + shown_++) % std::size(kAdverts)];
         rewarded_ = adFormat == AdFormat::rewarded;
         business->setText(locText(advert.business));
         Widget(business->object()).color(Theme::fillOf(advert.hue));
