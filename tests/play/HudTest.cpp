@@ -7,6 +7,22 @@ namespace {
 
 using HudTest = LifeTest;
 
+TEST_F(HudTest, TheHeadShowsTheDayTheTimeAndTheMoneyRoundedToEven) {
+    const std::tuple<double, const char*> balances[] = {{2.5, "2$"}, {3.5, "4$"}, {-0.4, "0$"}, {-1250.5, "-1250$"}};
+    for (const auto& [balance, shown] : balances) {
+        playerData().balance = balance;
+        passMinutes(1);
+        EXPECT_EQ(game.textOf("text_balance"), shown) << balance;
+    }
+    playerData().dayWeek = 7;
+    tickTo(at(23, 59));
+    EXPECT_EQ(game.textOf("text_time"), "23:59");
+    passMinutes(1);
+    EXPECT_EQ(game.textOf("text_time"), "00:00");
+    EXPECT_EQ(game.textOf("text_day"), "Day 2");
+    EXPECT_EQ(game.textOf("text_dayWeek"), "Mon.");
+}
+
 TEST_F(HudTest, MessagesWaitTheirTurnAndAreNotRepeated) {
     gameUI().panel_dialog->clear();
     showMessage("Привет, <color=#FF0000>world</color>");
@@ -64,6 +80,18 @@ TEST_F(HudTest, EveryApplicationSlidesOntoTheScreenAndOffItAgain) {
         game.wait(1);
         EXPECT_EQ(hub().type_place, TypePlace::main);
         EXPECT_TRUE(isInsideHome());
+    }
+}
+
+TEST_F(HudTest, TheDoorCardComesBackAfterThePlayerScreenOnlyAtADoor) {
+    for (const bool atTheDoor : {true, false}) {
+        game.walk(kHome);
+        if (!atTheDoor)
+            game.walkTo(building(kHome).effect_open_pos + Vec3(0, 0, -7));
+        game.tap("button_PlayerMenu");
+        EXPECT_FALSE(game.find("text_buildName"));
+        game.tap("button_closePlayer");
+        EXPECT_EQ(game.find("text_buildName") != nullptr, atTheDoor);
     }
 }
 
