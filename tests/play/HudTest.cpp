@@ -105,6 +105,26 @@ TEST_F(HudTest, RewardsAreCreditedOnceAsThePopupOpens) {
     EXPECT_EQ(playerData().points_IT, points + 2);
 }
 
+TEST_F(HudTest, TheGoalsShowTomorrowsShiftOrItsDayOff) {
+    for (const auto& [id, goals] : playerData().setsOfGoals)
+        goals->completed = true;
+    Job& job = *(playerData().jobData = std::make_shared<Job>());
+    job.id = job.name = "job";
+    job.workTimes = {8, 17};
+    job.dayWork = 1;
+    job.dayGraph = 1;
+    for (const auto& [rota, tomorrow] :
+         {std::pair(WorkDays{2, 1}, "Tomorrow\n08-17:00"), {{1, 1}, "Tomorrow\nHoliday"}}) {
+        job.workDays = rota;
+        gameUI().openPanelActualTasks();
+        EXPECT_EQ(game.textOf("task_99"), std::string("job\n") + tomorrow);
+    }
+    playerData().jobData = std::make_shared<Job>();
+    gameUI().openPanelActualTasks();
+    EXPECT_FALSE(game.find("panel_ActualTasks"));
+    expectMessage("You don't have any current tasks.");
+}
+
 TEST_F(HudTest, AGoalListShowsTheRewardsThatItGives) {
     for (const auto& [id, goals] : playerData().setsOfGoals)
         goals->completed = id != "task_d_1_4";

@@ -6,6 +6,7 @@
 #include "platform/ui/Layout.h"
 #include "services/RatingManager.h"
 #include "support/ClockTest.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,18 @@ TEST_F(PhoneTest, AJobIsTakenFromTomorrowAndMustBeQuitBeforeAnother) {
     EXPECT_EQ(savedRecord()->jobData->id, "");
     game.tap("buttonGetJob");
     EXPECT_EQ(savedRecord()->jobData->id, "job_2");
+}
+
+TEST_F(PhoneTest, WhileTheTutorialDarkensAllButAnApplicationNoneOpensFromHere) {
+    // The step that asks for the job application, as if it also darkened the screen around it.
+    const auto step = hub().tutorialManager->getTask(37);
+    ASSERT_EQ(step->cond_nameElementUI, "List_job");
+    step->dict_darkEffectsForUI["Applications"] = false;
+    playerData().task_tutorial_number = step->number;
+    gameUI().open_panel("bank");
+    expectMessage("Open the selected application!");
+    EXPECT_FALSE(gameUI().tr_mobilePanel);
+    EXPECT_NE(hub().type_place, TypePlace::panel_menu);
 }
 
 TEST_F(PhoneTest, ALockedJobShowsWhatItLacksAndRhetoricLowersTheBar) {
