@@ -41,9 +41,11 @@ void loadData();
 std::string getName(sex gender);
 
 // What that kind of place offers, or in a conversation the player's answers; it replaces `dict_Actions`. `showBooks`
-// and `showFood` ask for a home's shelf and kitchen, and `treat` for what a date can order.
+// and `showFood` ask for a home's shelf and kitchen, `showDrinks` for nothing of a home, and `treat` for what a date
+// can order.
 Table<ActionMyPlayer> getActionsFromPlaces(typeBuilds typeBuild, const Build* build, MyPlayer& myPlayer,
-                                           bool showBooks = false, bool showFood = false, bool treat = false);
+                                           bool showBooks = false, bool showFood = false, bool showDrinks = false,
+                                           bool treat = false);
 // What the player's job consists of; it replaces `dict_Actions`.
 Table<ActionMyPlayer> getWorkActionsFromPlaces(MyPlayer& myPlayer);
 

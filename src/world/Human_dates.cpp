@@ -34,8 +34,8 @@ Human::Orders Human::offerOfDatePlace() const {
     if (!build_date)
         return orders;
     const bool fromTheKitchen = build_date->isHome();
-    for (const auto& [key, action] :
-         DataGame::getActionsFromPlaces(build_date->typeBuild, build_date.get(), avatar(), false, fromTheKitchen, true))
+    for (const auto& [key, action] : DataGame::getActionsFromPlaces(build_date->typeBuild, build_date.get(), avatar(),
+                                                                    false, fromTheKitchen, false, true))
         orders.push_back(GameUI::get_action_list(*action));
     return orders;
 }

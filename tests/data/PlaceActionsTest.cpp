@@ -27,7 +27,7 @@ protected:
 
     Table<ActionMyPlayer> offer(typeBuilds kind, bool showFood = false, bool treat = false) {
         place->typeBuild = kind;
-        return DataGame::getActionsFromPlaces(kind, place.get(), hero, false, showFood, treat);
+        return DataGame::getActionsFromPlaces(kind, place.get(), hero, false, showFood, false, treat);
     }
 
     static std::vector<std::string> names(const Table<ActionMyPlayer>& actions) {
@@ -81,6 +81,7 @@ TEST_F(PlaceActionsTest, AHomeOffersEachKindOfItemOnceAndNoBedOnADate) {
     place->energyRecoveryTime = 30;
     EXPECT_THAT(names(offer(house)), ElementsAre("Sleep", "Exercise", "Exercise"));
     EXPECT_FLOAT_EQ(offer(house).at("Action_place_bed")->time, 420);
+    EXPECT_TRUE(DataGame::getActionsFromPlaces(house, place.get(), hero, false, false, true).empty());
     hero.mode_meeting = true;
     EXPECT_FALSE(offer(house).contains("Action_place_bed"));
 }

@@ -147,7 +147,7 @@ public:
           onDate_(myPlayer.mode_meeting),
           paysForTwo_(treat && partner_ && player_.sex == sex::male && partner_->sex != sex::male) {}
 
-    Table<ActionMyPlayer> list(typeBuilds place, bool showBooks, bool showFood) {
+    Table<ActionMyPlayer> list(typeBuilds place, bool showBooks, bool showFood, bool showDrinks) {
         if (showBooks || showFood)
             list_.fillAction(list_.nextId(), locText("Back"), typeActions::back, "FX_Arrow_01");
         if (place != supermarket && place != bookstore)
@@ -159,7 +159,7 @@ public:
         case casino: addBets(); break;
         case gasStation: addRefuelling(); break;
         case apartment:
-        case house: addHome(showBooks, showFood); break;
+        case house: addHome(showBooks, showFood, showDrinks); break;
         default: addTimedActions(place); getFoodAndAlcoFromOtherPlaces(place);
         }
         return list_.publish();
@@ -263,13 +263,13 @@ private:
         action.price = price;
     }
 
-    void addHome(bool showBooks, bool showFood) {
+    void addHome(bool showBooks, bool showFood, bool showDrinks) {
         if (showBooks) {
             addOwnedBooks();
         } else if (showFood) {
             getFoodAndAlcoFromApartment(DataGame::dict_Food);
             getFoodAndAlcoFromApartment(DataGame::dict_Alco);
-        } else {
+        } else if (!showDrinks) {
             if (!player_.books.empty())
                 list_.fillAction("button_my_books", locText("Books"), typeActions::books, "TSP_Books_01B");
             if (const auto items = player_.homeItems.find(build_.idBuild); items != player_.homeItems.end())
@@ -345,14 +345,14 @@ private:
 } // namespace
 
 Table<ActionMyPlayer> DataGame::getActionsFromPlaces(typeBuilds typeBuild, const Build* build, MyPlayer& myPlayer,
-                                                     bool showBooks, bool showFood, bool treat) {
+                                                     bool showBooks, bool showFood, bool showDrinks, bool treat) {
     const SceneControl* sceneControl = SceneControl::find();
     if (!sceneControl)
         return {};
     if (sceneControl->type_place == TypePlace::dialog && sceneControl->choosedHuman && !treat)
         return answersTo(*sceneControl->choosedHuman, *myPlayer.player_data);
     const Build street;
-    return PlaceOffer(build ? *build : street, myPlayer, treat).list(typeBuild, showBooks, showFood);
+    return PlaceOffer(build ? *build : street, myPlayer, treat).list(typeBuild, showBooks, showFood, showDrinks);
 }
 
 } // namespace game
