@@ -203,6 +203,12 @@ TEST_F(RecordsTest, TheFirstTranslationWinsAndABadFileChangesNothing) {
     auto& manager = object.add<LocalizationManager>();
     System::overrides().language.reset();
     EXPECT_EQ(Preferences::getString("Language"), "ru_RU");
+    EXPECT_TRUE(LocalizationManager::isReady);
+    int told = 0;
+    manager.OnLanguageChanged.push_back([&told] { ++told; });
+    manager.LoadLocalizedText("en_US");
+    manager.LoadLocalizedText("ru_RU");
+    EXPECT_EQ(told, 1);
 
     manager.setTranslations(R"({"items": [{"key": "Beer", "value": "Пиво"}, {"key": "Beer", "value": "Эль"}]})");
     for (const char* bad : {"", "[]", R"({"items": 3})", R"({"items": [{"key": "Beer"}]})"})
