@@ -64,6 +64,11 @@ protected:
         changed_.notify_all();
     }
 
+    std::vector<std::string> requests() {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
     std::vector<std::string> takeRequests() {
         const std::lock_guard lock(mutex_);
         return std::exchange(requests_, {});
@@ -121,6 +126,17 @@ TEST_F(LeaderboardTest, ABalanceChangeDeletesAddsAndDownloads) {
     EXPECT_THAT(postBalance(-12.75), ElementsAre("/lb/write-secret/delete/Alex_123",
                                                  "/lb/write-secret/add/Alex_123/-12", "/lb/read-secret/pipe/0/100"));
     EXPECT_THAT(scores(), ElementsAre(PlayerScore{"a", 10}, PlayerScore{"b", 5}));
+
+    // Two changes a second apart make two chains, each of which posts the balance of its own moment.
+    avatar().updateBalance(1);
+    game.wait(1);
+    avatar().updateBalance(1);
+    waitForServer([this] { return requests().size() == 6; });
+    game.wait(3);
+    EXPECT_THAT(takeRequests(),
+                testing::UnorderedElementsAre("/lb/write-secret/delete/Alex_123", "/lb/write-secret/delete/Alex_123",
+                                              "/lb/write-secret/add/Alex_123/-10", "/lb/write-secret/add/Alex_123/-10",
+                                              "/lb/read-secret/pipe/0/100", "/lb/read-secret/pipe/0/100"));
 }
 
 TEST_F(LeaderboardTest, NeitherANameNorAFortuneCanBendTheRequest) {
