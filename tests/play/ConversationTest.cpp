@@ -127,6 +127,7 @@ TEST_F(ConversationTest, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
         beginDate(partner, firstBuilding(type));
         say(Kind::hello);
         game.tap("text=Say goodbye");
+        expectMessage("We didn't even have time to talk, and you left! It was unpleasant for me!");
         waitForSilence();
         const bool ownScreen = type == bookstore || type == university;
         game.tap(type == bookstore ? "Button_Close"
@@ -134,6 +135,8 @@ TEST_F(ConversationTest, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
                                    : "Button_CancelAction");
         EXPECT_FALSE(playerData().currentBuild);
     }
+    EXPECT_EQ(playerData().contacts.at(partner.id).pointsSympathy, 13);
+    EXPECT_EQ(playerData().count_datings, 7);
 }
 
 TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBeEnded) {
