@@ -51,6 +51,9 @@ void storeGroceries(PlayerData& player) {
 } // namespace
 
 void SceneControl::movePlayerInThePlace(BuildObject& choosedPlace, float timeWay) {
+    // The player screen shows the avatar, which is about to go in, and would stand over the place's bar.
+    if (type_place == TypePlace::player_menu)
+        gameUI->close_panel(*gameUI->panel_PlayerMenu);
     playerData().timeValue += timeWay;
     playerData().currentBuild = nullptr;
     myPlayer->current_buildObject = choosedPlace;

@@ -123,5 +123,15 @@ TEST_F(DailyLifeTest, NeglectEndsInHospitalUntilCured) {
     EXPECT_EQ(game.textOf("text_buildName"), building(kHome).nameOfPlace);
 }
 
+TEST_F(DailyLifeTest, AHeroWhoFallsIllOverThePlayerScreenIsTakenInWithItClosed) {
+    game.tap("button_PlayerMenu");
+    playerData().health = 45;
+    waitFor([] { return isInside(typeBuilds::hospital); });
+    EXPECT_FALSE(game.find("panel_PlayerMenu"));
+    EXPECT_EQ(hub().type_place, TypePlace::main);
+    EXPECT_TRUE(game.find("text=Watch TV"));
+    EXPECT_TRUE(game.find("text_time"));
+}
+
 } // namespace
 } // namespace game
