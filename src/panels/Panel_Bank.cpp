@@ -113,7 +113,11 @@ void Panel_Bank::updateInfoBank() {
 
 void Panel_Bank::transact(InputField& field, const std::function<void(double)>& operation) {
     sounds().playClick();
-    operation(field.wholeNumber().value());
+    // The buttons guard the limits; what is not a whole number moves nothing.
+    const auto amount = field.wholeNumber();
+    if (!amount)
+        return;
+    operation(*amount);
     avatar().saveData();
     field.setText("");
     refresh();

@@ -37,7 +37,8 @@ std::string rowName(int level) {
 void Panel_CompanyManagement::fill() {
     labelButton(*buyUpgradeButton, locText("Buy"), false);
     contentUpgradeTable.clear();
-    currentCompany = findRow(playerData().companies, playerData().currentBuild->company->id);
+    const auto& building = playerData().currentBuild;
+    currentCompany = building && building->company ? findRow(playerData().companies, building->company->id) : nullptr;
     if (!currentCompany)
         return;
     currentCompany->calculateCurrentUpgrades(avatar());

@@ -65,7 +65,7 @@ void Panel_Realty::updateInfo() {
         text_FreeArea->setText(format("{} {}", home.maxFreeAreaM2, locText("m2")));
         text_RecoveryTime->setText(format("-{}%", truncateToInt(home.energyRecoveryTime)));
         setActiveStars(home.statusRealty);
-    } else {
+    } else if (buildObj->build_data->company) {
         const Company& company = *buildObj->build_data->company;
         text_Price->setText(moneyText(company.price));
         text_ProfitCompany->setText("+" + moneyText(company.profit));
@@ -77,15 +77,17 @@ void Panel_Realty::updateInfo() {
 void Panel_Realty::updateEnabledButtons() {
     if (typePanel == kRealty)
         labelForHome(*buttonBuy, *buildObj->build_data);
+    else if (const auto& company = buildObj->build_data->company)
+        labelForCompany(*buttonBuy, *company);
     else
-        labelForCompany(*buttonBuy, *buildObj->build_data->company);
+        labelButton(*buttonBuy, "Buy", false);
 }
 
 void Panel_Realty::buyAction() {
     sounds().playCheers();
     if (typePanel == kRealty)
         buyHome(buildObj->build_data);
-    else
+    else if (buildObj->build_data->company)
         buyCompany(*buildObj->build_data);
     celebrateAt(*buildObj);
     // The card now shows the owner's buttons in place of this offer.

@@ -104,6 +104,8 @@ void Panel_Store::minusCountItemAction() {
 
 void Panel_Store::buy_action() {
     sounds().playDrop();
+    if (!choosedItem)
+        return;
     if (type == kBooks) {
         avatar().save_Book(choosedItem->id);
     } else {

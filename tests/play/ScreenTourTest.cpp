@@ -1,11 +1,13 @@
 #include "core/Panel_Choices.h"
 #include "data/DataGame.h"
 #include "data/GlobalFunctions.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "player/Student.h"
 #include "support/ScreenInspector.h"
 #include "support/TalkTest.h"
 #include "tutorial/Reach.h"
+#include "tutorial/TutorialManager.h"
 
 #include <cstdlib>
 
@@ -78,8 +80,34 @@ protected:
                player.canPress("button_No");
     }
 
+    // The tutorial finds what it points at by name, and would point at the first of two.
+    static void expectTutorialNamesUnique(const std::string& screen) {
+        if (!hasAvatar())
+            return;
+        std::set<std::string> names;
+        for (const auto& [number, step] : hub().tutorialManager->dict_tasks) {
+            names.insert(step->cond_nameElementUI);
+            if (step->typeEvent_1 == TypeEvent::open_panel || step->typeEvent_1 == TypeEvent::closed_panel)
+                names.insert(step->valueEvent_id_1);
+        }
+        std::map<std::string, int> shown;
+        const std::function<void(const GameObject&)> count = [&](const GameObject& object) {
+            if (!object.activeInHierarchy() || object.destroyed())
+                return;
+            if (names.contains(object.name()))
+                ++shown[object.name()];
+            for (const GameObject* child : object.childView())
+                count(*child);
+        };
+        for (const GameObject* root : World::current().roots)
+            count(*root);
+        for (const auto& [name, times] : shown)
+            EXPECT_EQ(times, 1) << name << " on " << screen;
+    }
+
     void inspect(const std::string& name) {
         inspector.inspect();
+        expectTutorialNamesUnique(name);
         EXPECT_TRUE(hasAWayOut()) << name;
         if (const char* pictures = std::getenv("TOUR_PICTURES")) {
             const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -127,6 +155,9 @@ TEST_P(ScreenTour, Phone) {
         way.front().insert(0, "List_");
         look(way);
     }
+    // The phone's books open over the grocery screen.
+    standAt(building("id_d1_supermarket_6"));
+    look({"Button_Visit", "Button_MobileMenu", "List_books"});
 }
 
 TEST_P(ScreenTour, StreetAndPopups) {

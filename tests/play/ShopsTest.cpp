@@ -14,6 +14,9 @@ constexpr const char* kUniversity = "id_d1_university_1";
 constexpr const char* kDealership = "id_d1_carDealership_1";
 constexpr const char* kCompanyDoor = "id_d1_hotel_1";
 constexpr const char* kFlatForSale = "id_d1_apartment_2";
+constexpr const char* kRewardFlat = "id_d1_apartment_1";
+// Its company costs 15000.
+constexpr const char* kSmallCompanyDoor = "id_d1_supermarket_1";
 
 using Taps = std::vector<std::string>;
 
@@ -101,13 +104,16 @@ TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
 }
 
 TEST_F(ShopsTest, BooksAndCoursesAreBoughtByPhoneInTheStreet) {
-    tap({"Button_MobileMenu", "List_books", "book_2", "buyItemButton", "Button_Close"});
+    tap({"Button_MobileMenu", "List_books", "book_2", "buyItemButton", "panel_BookStore/button_close"});
     waitFor([] { return hub().type_place == TypePlace::main; });
+    // A book is saved at once, and a course with the next save.
+    crashAndRelaunch();
+    EXPECT_TRUE(playerData().books.contains("book_2"));
+    EXPECT_EQ(playerData().balance, kPurse - 80);
+
     tap({"Button_MobileMenu", "List_courses", "course_1", "buttonBuy", "Panel_Courses_Bottom/button_close"});
     waitFor([] { return hub().type_place == TypePlace::main; });
     relaunch();
-
-    EXPECT_TRUE(playerData().books.contains("book_2"));
     EXPECT_TRUE(playerData().courses.contains("course_1"));
     EXPECT_EQ(playerData().balance, kPurse - 80 - 420);
 }
@@ -274,8 +280,11 @@ TEST_F(ShopsTest, EveryRefusalDisablesTheButtonAndSaysWhy) {
         {"id_d1_beautySalon_1", 99,     {"Button_Visit"},                   "ButtonBuy"},
         {kDealership,           1,      {"Button_Visit"},                   "buttonBuy"},
         {kFlatForSale,          20999,  {},                                 "buttonBuy"},
+        {kRewardFlat,           kPurse, {},                                 "buttonBuy"},
+        {kSmallCompanyDoor,     14999,  {"panel_info_open_company"},        "buttonBuy"},
         {kDealership,           kPurse, {"panel_info_open_company"},        "buttonBuy", "Not enough points!"},
-        {kCompanyDoor,          1,      managing("upgrade_1"),              "buyUpgradeButton", "Need "},
+        {kCompanyDoor,          kPurse, managing("upgrade_1"),              "buyUpgradeButton", "You have!"},
+        {kCompanyDoor,          1,      managing("upgrade_2"),              "buyUpgradeButton", "Need "},
         {kCompanyDoor,          kPurse, managing("upgrade_3"),              "buyUpgradeButton", "Need level 2"},
     };
     // clang-format on
@@ -284,7 +293,12 @@ TEST_F(ShopsTest, EveryRefusalDisablesTheButtonAndSaysWhy) {
     tap({"Button_RentRealty"});
     furnish("homeGoods_2");
     playerData().points_strength = 1;
-    playerData().companies[building(kCompanyDoor).id_company] = building(kCompanyDoor).build_data->company;
+    const auto& company = playerData().companies[building(kCompanyDoor).id_company] =
+        building(kCompanyDoor).build_data->company;
+    company->dict_upgrades.at(1).bought = true;
+    building(kRewardFlat).build_data->thisIsReward = true;
+    // All that the small company asks.
+    playerData().points_business = 6;
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(format("{} {}", refusal.door, refusal.reason));
         if (game.find("ButtonExit"))

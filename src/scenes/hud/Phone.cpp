@@ -23,7 +23,7 @@ constexpr Application kApplications[] = {
     {"shedule",     "Schedule", "calendar",          Role::accent,  "panel_Shedule",        &GameUI::panel_Shedule,        buildTimetableScreen},
     {"contacts",    "Contacts", "account-multiple",  Role::purple,  "panel_Contacts",       &GameUI::panel_Contacts,       buildContactsScreen},
     {"courses",     "Courses",  "school",            Role::danger,  "Panel_Courses_Bottom", &GameUI::panel_Courses,        buildCoursesScreen},
-    {"books",       "Books",    "book-open-variant", Role::brown,   "panel_BookStore",      &GameUI::panel_BookStore,      buildStoreScreen},
+    {"books",       "Books",    "book-open-variant", Role::brown,   "panel_BookStore",      &GameUI::panel_BookStore,      buildBookScreen},
     {"recipes",     "Recipes",  "pot-mix",           Role::confirm, "panel_Recipes",        &GameUI::panel_Recipes,        buildRecipesScreen},
     {"accounting",  "Accounts", "calculator",        Role::sky,     "panel_ProfitExpenses", &GameUI::panel_ProfitExpenses, buildAccountingScreen},
     {"tasks",       "Goals",    "target",            Role::danger,  "panel_SetsOfGoals",    &GameUI::panel_SetsOfGoals,    buildGoalsScreen},

@@ -19,6 +19,8 @@ void buildGoalsScreen(GameObject& screen, SceneControl& hub);
 void buildDailyGiftScreen(GameObject& screen, SceneControl& hub);
 void buildRecipesScreen(GameObject& screen, SceneControl& hub);
 void buildRatingScreen(GameObject& screen, SceneControl& hub);
+// The books of the store screen below.
+void buildBookScreen(GameObject& screen, SceneControl& hub);
 
 // Both a phone application and the screen of a place. The object is a window like an application's.
 void buildStoreScreen(GameObject& screen, SceneControl& hub);

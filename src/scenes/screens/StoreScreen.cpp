@@ -32,14 +32,13 @@ void addCounter(Widget details, Panel_Store& store) {
                                                       call(store, &Panel_Store::plusCountItemAction));
 }
 
-} // namespace
-
-void buildStoreScreen(GameObject& screen, SceneControl& /*hub*/) {
+// The shop of a place and the phone's books are the same screen, each with a close button named as its kind's are.
+void buildShelfScreen(GameObject& screen, std::string closeName) {
     auto& store = screen.add<Panel_Store>();
     const Widget window(screen);
     Widget header = window.addRow("Header");
     store.text_title = header.addText("text_title", Theme::kTitle).grow();
-    header.addCloseButton(call(store, &Panel_Store::action_close), "Button_Close");
+    header.addCloseButton(call(store, &Panel_Store::action_close), std::move(closeName));
 
     Widget body = window.addRow("Body").grow();
     const ListWidget shelf = addShelf(body, "contentTable", kCardHeight);
@@ -57,6 +56,16 @@ void buildStoreScreen(GameObject& screen, SceneControl& /*hub*/) {
     store.text_amount = bill.addText("text_amount", Theme::kValue).centered().lines(0);
     addCounter(details, store);
     store.buyItemButton = addBuyButton(details, "buyItemButton", call(store, &Panel_Store::buy_action));
+}
+
+} // namespace
+
+void buildStoreScreen(GameObject& screen, SceneControl& /*hub*/) {
+    buildShelfScreen(screen, "Button_Close");
+}
+
+void buildBookScreen(GameObject& screen, SceneControl& /*hub*/) {
+    buildShelfScreen(screen, "button_close");
 }
 
 } // namespace game
