@@ -9,6 +9,7 @@
 #include "platform/ui/ScreenRect.h"
 #include "player/Student.h"
 #include "support/PlayTest.h"
+#include "support/ScreenInspector.h"
 #include "tutorial/TutorialManager.h"
 
 #include <gmock/gmock.h>
@@ -51,22 +52,41 @@ struct Pupil {
     std::set<TypeBranch> branches;
 };
 
-class WholeTutorialTest : public TutorialTest, public testing::WithParamInterface<Pupil> {};
+class WholeTutorialTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Pupil, Language>> {
+protected:
+    // The ring is on the element that the step names, all of it in view, and the bubble reads the step's text.
+    void expectGuidanceOn(const Task& step);
+};
+
+void WholeTutorialTest::expectGuidanceOn(const Task& step) {
+    if (const GameObject* ring = tutorial().shownRing()) {
+        const GameObject& element = *ring->parent();
+        EXPECT_TRUE(element.name() == step.cond_nameElementUI || element.tag() == step.cond_nameElementUI)
+            << "step " << step.number << " rings " << element.name();
+        EXPECT_EQ(Interface::visibleRect(element).size(), element.get<ScreenRect>()->pixelRect().size())
+            << "step " << step.number;
+    } else {
+        EXPECT_TRUE(step.cond_nameElementUI.empty()) << "step " << step.number << " rings nothing";
+    }
+    if (!step.miniTutor)
+        return;
+    const GameObject* bubble = game.find("tutor/Card");
+    ASSERT_TRUE(bubble) << "step " << step.number;
+    EXPECT_EQ(Interface::visibleRect(*bubble).size(), bubble->get<ScreenRect>()->pixelRect().size()) << step.number;
+    EXPECT_EQ(game.textOf("tutor/Text") + std::string(113, ' '), step.info) << step.number;
+}
 
 TEST_P(WholeTutorialTest, FollowingTheScreenShowsEveryHintAndReachesTheEnd) {
-    const Pupil& pupil = GetParam();
+    const auto& [pupil, language] = GetParam();
+    game.options.language = language;
+    game.restart();
+    ScreenInspector inspector;
     Student follower(game, pupil.tastes);
     std::set<int> followed;
     follower.beforeFollowingHint = [&] {
         followed.insert(step());
-        if (!tutorial().currentStep()->miniTutor)
-            return;
-        const GameObject* bubble = game.find("tutor/Card");
-        ASSERT_TRUE(bubble) << "step " << step();
-        EXPECT_EQ(Interface::visibleRect(*bubble).size(), bubble->get<ScreenRect>()->pixelRect().size()) << step();
-        if (const GameObject* ring = tutorial().shownRing()) {
-            EXPECT_FALSE(Interface::visibleRect(*ring->parent()).empty()) << "step " << step();
-        }
+        expectGuidanceOn(*tutorial().currentStep());
+        inspector.inspect();
     };
     player.createHero(pupil.gender);
     follower.studyUntil(88);
@@ -96,8 +116,14 @@ const Pupil kPupils[] = {
     {"AManTakingEachFirstChoice", sex::male, {0, "course_4", "job_8"}, {bar, fastfood, bowling, boutique}},
     {"AWomanTakingEachSecond", sex::female, {1, "course_7", "job_12"}, {fitness, restaurant, gameClub, salon}},
 };
-INSTANTIATE_TEST_SUITE_P(, WholeTutorialTest, testing::ValuesIn(kPupils),
-                         [](const auto& each) { return each.param.name; });
+std::string nameOf(const testing::TestParamInfo<std::tuple<Pupil, Language>>& each) {
+    const auto& [pupil, language] = each.param;
+    return format("{}In{}", pupil.name, language == Language::english ? "English" : "Russian");
+}
+INSTANTIATE_TEST_SUITE_P(, WholeTutorialTest,
+                         testing::Combine(testing::ValuesIn(kPupils),
+                                          testing::Values(Language::english, Language::russian)),
+                         nameOf);
 
 TEST_F(TutorialTest, AGameRestartedAtEveryStepStillFinishes) {
     player.createHero(sex::male);
