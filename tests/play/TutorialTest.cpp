@@ -240,6 +240,25 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     EXPECT_TRUE(game.shows("Now I need to get to the university."));
 }
 
+// A close button is not among the elements to wait for: once pressed early, its hint could never be followed.
+TEST_F(TutorialTest, AHintWhoseButtonIsGoneIsSkippedAndLeavesNothingBehind) {
+    player.createHero(sex::male);
+    student.studyUntil(20);
+    for (const auto& [product, count] :
+         {std::pair{"product_buns_16", 3}, {"product_chicken_5", 3}, {"product_potato_6", 2}, {"product_juice_1", 1}})
+        player.buyGroceries(product, count);
+    game.tap("Button_Close");
+    bool hinted = false;
+    waitFor([&] {
+        hinted = hinted || step() == 21;
+        return step() == 22;
+    });
+    EXPECT_FALSE(hinted);
+    EXPECT_THAT(Files::read(Files::dataPath(FileAnalytics::kFileName)), testing::HasSubstr("\"tutorial_number_21\""));
+    EXPECT_FALSE(game.find("tutor") || tutorial().shownRing() || tutorial().modeMiniTutor);
+    EXPECT_TRUE(game.waitUntil([this] { return game.shows("It's time to take the groceries home."); }, 5));
+}
+
 TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {
     beginNewGame();
     PlayerData& record = playerData();
