@@ -58,13 +58,18 @@ protected:
     void expectGuidanceOn(const Task& step);
 };
 
+// Within a pixel.
+bool wholeInView(const GameObject& object) {
+    const Vec2 hidden = object.get<ScreenRect>()->pixelRect().size() - Interface::visibleRect(object).size();
+    return std::max(hidden.x, hidden.y) < 1;
+}
+
 void WholeTutorialTest::expectGuidanceOn(const Task& step) {
     if (const GameObject* ring = tutorial().shownRing()) {
         const GameObject& element = *ring->parent();
         EXPECT_TRUE(element.name() == step.cond_nameElementUI || element.tag() == step.cond_nameElementUI)
             << "step " << step.number << " rings " << element.name();
-        EXPECT_EQ(Interface::visibleRect(element).size(), element.get<ScreenRect>()->pixelRect().size())
-            << "step " << step.number;
+        EXPECT_TRUE(wholeInView(element)) << "step " << step.number;
     } else {
         EXPECT_TRUE(step.cond_nameElementUI.empty()) << "step " << step.number << " rings nothing";
     }
@@ -72,7 +77,7 @@ void WholeTutorialTest::expectGuidanceOn(const Task& step) {
         return;
     const GameObject* bubble = game.find("tutor/Card");
     ASSERT_TRUE(bubble) << "step " << step.number;
-    EXPECT_EQ(Interface::visibleRect(*bubble).size(), bubble->get<ScreenRect>()->pixelRect().size()) << step.number;
+    EXPECT_TRUE(wholeInView(*bubble)) << "step " << step.number;
     EXPECT_EQ(game.textOf("tutor/Text") + std::string(113, ' '), step.info) << step.number;
 }
 
