@@ -1,7 +1,9 @@
 #include "scenes/tutorial/TutorialScreen.h"
 
+#include "core/GameUI.h"
 #include "core/SceneControl.h"
 #include "data/Goals.h"
+#include "panels/Panel_BuildActions.h"
 #include "platform/scene/Time.h"
 #include "platform/system/System.h"
 #include "platform/ui/Canvas.h"
@@ -25,6 +27,8 @@ constexpr float kDistanceFromTarget = 26;
 constexpr float kPulsesPerSecond = 1.2f;
 constexpr float kBobHeight = 8;
 constexpr int kFramesPerPlacing = 6;
+// In pixels' sense: y is down.
+constexpr Vec2 kBelow{0, 1};
 
 // From -1 to 1.
 float pulse() {
@@ -66,6 +70,12 @@ const GameObject* findTarget() {
     return panel ? panel->findDescendant("button_close") : nullptr;
 }
 
+// There the hero stands beside the buttons, and the look being tried on must stay in sight.
+bool inFittingRoom() {
+    const Panel_BuildActions& door = *gameUI().panel_BuildActions->get<Panel_BuildActions>();
+    return door.panel_info_boutique->activeInHierarchy() || door.panel_info_beauty_salon->activeInHierarchy();
+}
+
 // Keeps its object at full size beside the target, on the side that its parent's offset points to or else on one with
 // room. Without a target the object stays where that offset puts it. It is drawn over everything, so its children are
 // hidden while something covers the target.
@@ -95,7 +105,8 @@ private:
 
         const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
         const Rect own = object().get<ScreenRect>()->pixelRect();
-        const Vec2 center = bestCenter(target, own.size(), pixelsPerUnit);
+        const std::optional<Vec2> preferred = !side && inFittingRoom() ? kBelow : side;
+        const Vec2 center = bestCenter(target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
         if (tail) {
@@ -108,7 +119,7 @@ private:
         }
     }
 
-    Vec2 bestCenter(const Rect& target, Vec2 size, float pixelsPerUnit) const {
+    Vec2 bestCenter(const Rect& target, Vec2 size, float pixelsPerUnit, std::optional<Vec2> preferred) const {
         const Vec3 offset = object().parent()->localPosition();
         const Vec2 across{offset.x < 0 ? -1 : 1, 0}, upright{0, offset.y < 0 ? 1 : -1};
         // Straight over a row, a bubble would hide the row's neighbours.
@@ -122,7 +133,7 @@ private:
         const Vec2 most = glm::max(least, Vec2(System::screen().width, System::screen().height) - least);
         const Vec2 apart = (target.size() + size) / 2.0f + kDistanceFromTarget * pixelsPerUnit;
         Vec2 center{0};
-        for (const Vec2 direction : {side.value_or(first), -first, second, -second}) {
+        for (const Vec2 direction : {preferred.value_or(first), -first, second, -second}) {
             center = glm::clamp(target.center() + direction * apart, least, most);
             if (!Rect::between(center - size / 2.0f, center + size / 2.0f).overlaps(target.grown(kTailSize / 2)))
                 break;
