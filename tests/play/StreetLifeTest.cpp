@@ -1,6 +1,7 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/DataGame.h"
+#include "panels/Panel_BuildActions.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/system/Keyboard.h"
@@ -147,6 +148,60 @@ TEST_F(StreetLifeTest, NoParkedCarStandsOnACrossingOrAPavement) {
         for (const GameObject* spot : hub().list_carPoints)
             for (const float along : {-2.3f, 0.0f, 2.3f})
                 EXPECT_FALSE(NavMesh::current()->nearestWalkway(spot->position() + kRight * along, 0.3f)) << id;
+    }
+}
+
+TEST_F(StreetLifeTest, TheDoorCardOffersWhatSuitsTheBuildingTheHourAndThePlayer) {
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    BuildObject& flat = building("id_d1_apartment_r_1");
+    BuildObject& forSale =
+        firstBuilding([](const BuildObject& each) { return each.build_data->isHome() && each.priceRealty > 0; });
+    BuildObject& office = firstBuilding(typeBuilds::office);
+    const auto employ = [&office](bool employed) {
+        Job& job = *(playerData().jobData = std::make_shared<Job>());
+        if (!employed)
+            return;
+        job.id = "job";
+        job.idCompany = office.id_company;
+        job.workDays = {7, 1};
+        job.workTimes = {9, 18};
+        job.dayWork = job.dayGraph = 1;
+    };
+    struct Case {
+        BuildObject* building;
+        float minute;
+        bool rented, employed;
+        const char* status;
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {&cafe, at(4), false, false, "", {"panel_info_time", "panel_info_open_company"}},
+        {&cafe, at(12), false, false, "", {"panel_info_visit", "panel_info_open_company"}},
+        {&flat, at(12), false, false, "Realty for renting", {"panel_info_rent"}},
+        {&flat, at(4), true, false, "My realty", {"panel_info_visit", "panel_info_cancel_rent", "panel_info_items"}},
+        {&forSale, at(12), false, false, "Realty for purchase", {"panel_info_buy_realty"}},
+        {&office, at(12), false, false, "", {"panel_info_open_company"}},
+        {&office, at(12), false, true, "", {"panel_info_visit", "panel_info_work", "panel_info_open_company"}},
+    };
+    const std::vector<std::string> everyGroup = {
+        "panel_info_visit",      "panel_info_work",        "panel_info_rent",         "panel_info_cancel_rent",
+        "panel_info_time",       "panel_info_items",       "panel_info_open_company", "panel_info_open_manage_company",
+        "panel_info_buy_realty", "panel_info_exit",        "panel_info_company",      "panel_info_manage_company",
+        "panel_info_boutique",   "panel_info_beauty_salon"};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        playerData().timeValue = each.minute;
+        playerData().realty.clear();
+        if (each.rented)
+            playerData().realty[flat.idBuild] = flat.build_data;
+        employ(each.employed);
+        gameUI().panel_BuildActions->setActive(true);
+        gameUI().panel_BuildActions->get<Panel_BuildActions>()->fill(each.building);
+        if (*each.status) {
+            EXPECT_EQ(game.textOf("text_companyName"), each.status);
+        }
+        for (const std::string& group : everyGroup)
+            EXPECT_EQ(game.find(group) != nullptr, std::ranges::count(each.groups, group) == 1) << group;
     }
 }
 
