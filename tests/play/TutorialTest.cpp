@@ -241,8 +241,10 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     player.walkTo("id_d1_bowling_1");
     game.wait(1);
     EXPECT_EQ(ringed(), "");
+    // As in a resumed game, the button steps back over the hints to the line that they follow.
     game.tap("buttonTask");
     EXPECT_TRUE(game.shows("Now I need to get to the university."));
+    EXPECT_EQ(step(), 30);
 }
 
 // A close button is not among the elements to wait for: once pressed early, its hint could never be followed.

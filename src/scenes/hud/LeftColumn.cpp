@@ -74,8 +74,7 @@ void addLeftColumn(Widget parent, GameUI& hud, SceneControl& hub) {
               [] { return !gameUI().panel_ActualTasks->activeSelf(); });
     hub.tutorialManager->buttonTask =
         column
-            .addIconButton("buttonTask", "lightbulb", Role::yellow,
-                           withClick(call(*hub.tutorialManager, &TutorialManager::showTutorial_Action)))
+            .addIconButton("buttonTask", "lightbulb", Role::yellow, call(hud, &GameUI::action_showCurrentTutorialTask))
             .hidden();
     addInsideButtons(column, hud, true);
     addOffers(side.addColumn(), hud);
