@@ -70,6 +70,23 @@ TEST_F(DailyLifeTest, EatsOutAndStopsBeforeLeaving) {
     EXPECT_EQ(playerData().balance, balance - price);
 }
 
+TEST_F(DailyLifeTest, ABetIsPaidAtOnceAndEitherWonBackTwiceOrLost) {
+    playerData().points_charm = 50;
+    passUntil(1, at(20));
+    visit("id_d1_casino_1");
+    const double balance = playerData().balance;
+    const auto bet = std::ranges::find_if(
+        gameUI().actions, [](const auto& entry) { return entry.second->type == typeActions::putOnBlack; });
+    ASSERT_NE(bet, gameUI().actions.end());
+    const double stake = bet->second->price;
+    game.tap("contentActions/" + bet->first);
+    const bool won = playerData().balance > balance;
+    EXPECT_EQ(playerData().balance, balance + (won ? stake : -stake));
+    expectMessage(won ? "You won" : "You lose...");
+    EXPECT_EQ(savedRecord()->balance, playerData().balance);
+    EXPECT_EQ(hub().mode, modeGame::none);
+}
+
 TEST_F(DailyLifeTest, RefusesWhatTheHeroCannotDo) {
     const auto refuses = [this](const std::string& row, const std::string& reason) {
         const double balance = playerData().balance;

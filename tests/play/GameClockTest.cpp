@@ -99,6 +99,19 @@ TEST_F(GameClockTest, AnActionEndsAtTheFirstTickAtOrPastItsEnd) {
     }
 }
 
+TEST_F(GameClockTest, AnActionRacesTheClockByItsLength) {
+    const std::tuple<typeActions, float, float> cases[] = {
+        {typeActions::action, 180, 30}, {typeActions::work, 181, 60}, {typeActions::book, 20, 60}};
+    for (const auto& [type, length, speed] : cases) {
+        ActionMyPlayer& action = startAction(length);
+        action.type = type;
+        gameUI().executeAction(hub().selectedAction);
+        EXPECT_EQ(hub().speedTime, speed) << length;
+        gameUI().cancelAction(false);
+        EXPECT_EQ(hub().speedTime, 1);
+    }
+}
+
 TEST_F(GameClockTest, SleepEndsOnceTheHeroIsRested) {
     tickTo(at(12));
     playerData().energy = 90;
