@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "world/BuildObject.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -49,7 +50,8 @@ std::string FittingRoom::wearAnyOf(const GameObject* group) {
 
 void FittingRoom::completePurchase(float moodPerHundred) {
     avatar().updateBalance(-currentPriceSet);
-    playerData().emotions += static_cast<float>(currentPriceSet / 100 * moodPerHundred);
+    float& mood = playerData().emotions;
+    mood = std::min(mood + static_cast<float>(currentPriceSet / 100 * moodPerHundred), PlayerData::kFullNeed);
     avatar().saveData();
     avatar().addClothes();
 

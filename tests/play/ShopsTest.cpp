@@ -174,11 +174,13 @@ TEST_F(ShopsTest, ABoughtOutfitStaysAndOneTriedOnDoesNot) {
 TEST_F(ShopsTest, ABeardIsPaidForAndKeptOnlyWhenItWasDrawnLast) {
     standAt("id_d1_beautySalon_2");
     tap({"Button_Visit"});
+    playerData().emotions = 95;
     for (const double price : {360, 300}) {
         for (int draw = 0; draw < 40 && shownPrice() != price; ++draw)
             tap({"ButtonUpdate"});
         tap({"ButtonBuy"});
         EXPECT_EQ(playerData().idBeard.empty(), price == 300);
+        EXPECT_EQ(savedRecord()->emotions, 100);
     }
     const std::string hairstyle = playerData().idHairstyle;
     crashAndRelaunch();
