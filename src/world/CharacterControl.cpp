@@ -4,6 +4,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "data/PlayerData.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Terrain.h"
 #include "platform/scene/Time.h"
@@ -48,6 +49,8 @@ Vec3 CharacterControl::motionFor(Vec2 input) {
 void CharacterControl::onUpdate() {
     if (!hasAvatar())
         return;
+    // Passers-by step around the avatar only where it can be seen.
+    object().get<NavObstacle>()->setEnabled(avatar().mode_visible != modeVisiblePlayer::insideInABuilding);
     ManagerJoystick& joystick = *hub().managerJoystick;
     const Vec2 input{joystick.inputHorizontal(), joystick.inputVertical()};
     if (mayWalk() && lengthSquared(input) >= 1e-10f)

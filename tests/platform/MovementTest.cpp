@@ -1,5 +1,6 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "support/EngineTest.h"
@@ -90,6 +91,43 @@ TEST_F(MovementTest, AgentsKeepToWalkwaysWhilePathsMayCrossTheRoad) {
     engine.step();
     EXPECT_FALSE(agent.onNavMesh());
     EXPECT_EQ(walker.position(), Vec3(3000, 0, 0));
+}
+
+// Somebody stands in the middle of a pavement, of a crossing, and of a path too narrow to pass them on.
+TEST_F(MovementTest, AgentsStepAroundSomebodyStandingInTheirWayOrGiveUpWhereTheyCannotPass) {
+    struct Case {
+        const char* place;
+        float width;
+        bool passes;
+    };
+    for (const auto& [place, width, passes] :
+         {Case{"pavement", 10, true}, Case{"crossing", 3, true}, Case{"alley", 2, false}}) {
+        SCOPED_TRACE(place);
+        GameObject& ground = GameObject::create("Mesh");
+        ground.add<NavMesh>().build({{{0, 5 - width / 2}, {30, 5 + width / 2}}}, {}, 0.5f);
+        GameObject& bystander = GameObject::create("Bystander");
+        bystander.setPosition({15, 0, 5});
+        const NavObstacle& obstacle = bystander.add<NavObstacle>();
+        GameObject& person = GameObject::create("Person");
+        person.setPosition({3, 0, 5});
+        NavAgent& agent = person.add<NavAgent>();
+        const Vec3 goal{27, 0, 5};
+        ASSERT_TRUE(agent.setDestination(goal));
+
+        float nearest = 1e9f;
+        int frames = 0;
+        for (; frames < 60 * 60 && agent.hasPath(); ++frames) {
+            engine.step();
+            nearest = std::min(nearest, glm::distance(person.position(), bystander.position()));
+        }
+        EXPECT_GT(nearest, agent.radius + obstacle.radius - 0.05f);
+        EXPECT_EQ(glm::distance(person.position(), goal) < 0.5f, passes) << person.position().x;
+        EXPECT_LT(frames, passes ? 20 * 60 : 14 * 60);
+
+        for (GameObject* object : {&ground, &bystander, &person})
+            object->destroy();
+        engine.step();
+    }
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "data/DataGame.h"
 #include "panels/Panel_BuildActions.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/system/Keyboard.h"
 #include "support/ClockTest.h"
+#include "world/CharacterControl.h"
 #include "world/Human.h"
+#include "world/ManagerJoystick.h"
 
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -61,6 +65,39 @@ TEST_F(StreetLifeTest, PedestriansKeepMovingAndKeepToTheWalkways) {
             lastSeen[id] = position;
         }
     }
+}
+
+TEST_F(StreetLifeTest, PassersByStepAroundTheAvatarStandingInADoorRingAndNobodyLingersThere) {
+    constexpr float kTouching = 0.8f;
+    constexpr float kClose = 1.5f;
+    const BuildObject& home = building("id_d1_apartment_r_1");
+    avatar().setPosition(home.effect_open_pos);
+    game.step();
+    ASSERT_EQ(avatar().current_buildObject.get(), &home);
+
+    float nearest = 1e9f;
+    std::map<std::string, int> framesClose;
+    std::set<std::string> cameClose;
+    int longestStay = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        game.step();
+        const Vec3 standing = avatar().object().position();
+        for (const auto& [id, person] : sceneData().dict_humans) {
+            const GameObject& body = person->object();
+            const Vec3 apart = body.position() - standing;
+            const float distance = glm::length(Vec2(apart.x, apart.z));
+            if (!body.activeInHierarchy() || distance > kClose) {
+                framesClose[id] = 0;
+                continue;
+            }
+            nearest = std::min(nearest, distance);
+            cameClose.insert(id);
+            longestStay = std::max(longestStay, ++framesClose[id]);
+        }
+    }
+    EXPECT_GT(nearest, kTouching - 0.05f);
+    EXPECT_GE(cameClose.size(), 3u) << "too few came by to tell";
+    EXPECT_LT(longestStay, 8 * 60);
 }
 
 TEST_F(StreetLifeTest, APersonOnTheStageOrInAListStandsStillAndOneOfTheCrowdReturnsToTheStreet) {
@@ -203,6 +240,73 @@ TEST_F(StreetLifeTest, TheDoorCardOffersWhatSuitsTheBuildingTheHourAndThePlayer)
         for (const std::string& group : everyGroup)
             EXPECT_EQ(game.find(group) != nullptr, std::ranges::count(each.groups, group) == 1) << group;
     }
+}
+
+// The joystick's push that walks the avatar along `way`, whatever the camera's turn.
+Vec2 pushTowards(Vec3 way) {
+    const Vec3 along = CharacterControl::motionFor({0, 1}), across = CharacterControl::motionFor({1, 0});
+    const glm::mat2 motionOfPush({across.x, across.z}, {along.x, along.z});
+    return glm::normalize(glm::inverse(motionOfPush) * Vec2(way.x, way.z));
+}
+
+TEST_F(StreetLifeTest, TheAvatarSteeredIntoAParkedCarFromAnySideStopsAtItAndWalksOff) {
+    BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    hub().movePlayerInThePlace(cafe, 0);
+    avatar().saveNewCar(*DataGame::dict_Cars.begin()->second);
+    hub().movePlayerInThePlace(firstBuilding(typeBuilds::bar), 0);
+    hub().movePlayerInThePlace(cafe, 0);
+    gameUI().cancelAction(false);
+    game.step();
+    const auto isParkedCar = [](const GameObject* part) {
+        for (; part; part = part->parent())
+            if (contains(part->name(), "parkedCar") || part == hub().list_carPoints.front().get())
+                return true;
+        return false;
+    };
+    std::vector<const BoxCollider*> cars;
+    for (const BoxCollider* solid : BoxCollider::all())
+        if (!solid->isTrigger && isParkedCar(&solid->object()))
+            cars.push_back(solid);
+    ASSERT_GT(cars.size(), 20u);
+    ASSERT_TRUE(std::ranges::any_of(
+        cars, [](const BoxCollider* car) { return &car->object() == hub().list_carPoints.front().get(); }));
+
+    ManagerJoystick& joystick = *hub().managerJoystick;
+    const auto walk = [&](Vec3 way, int frames) {
+        joystick.posInput = pushTowards(way);
+        for (int frame = 0; frame < frames; ++frame)
+            game.step();
+        joystick.posInput = Vec2(0);
+        game.step();
+    };
+    std::size_t touches = 0;
+    for (const BoxCollider* car : cars) {
+        playerData().energy = playerData().food = 100;
+        const Bounds box = car->bounds();
+        for (int side = 0; side < 8; ++side) {
+            const float turn = glm::radians(45.0f * float(side));
+            const Vec3 way{std::sin(turn), 0, std::cos(turn)};
+            const Vec3 reach = (box.max - box.min) / 2.0f + Vec3(1.2f);
+            SCOPED_TRACE(car->object().parent()->path() + " from " + std::to_string(side * 45));
+            avatar().setPosition(box.center() - way * glm::length(way * reach) + Vec3(0, -box.center().y, 0));
+            game.step();
+            walk(way, 60);
+            const Vec3 stopped = avatar().object().position();
+            EXPECT_FALSE(box.contains({stopped.x, box.center().y, stopped.z}));
+            const Vec3 nearestPoint = glm::clamp(stopped, box.min, box.max);
+            touches += glm::distance(Vec2(nearestPoint.x, nearestPoint.z), Vec2(stopped.x, stopped.z)) < 0.45f;
+
+            bool walkedOff = false;
+            for (const Vec3 off : {-way, Vec3(way.z, 0, -way.x), Vec3(-way.z, 0, way.x)}) {
+                walk(off, 40);
+                if ((walkedOff = glm::distance(avatar().object().position(), stopped) > 1.5f))
+                    break;
+            }
+            EXPECT_TRUE(walkedOff) << stopped.x << ", " << stopped.z;
+        }
+    }
+    // Most of those from the front, the back and the sides end against the car; the others slide along it.
+    EXPECT_GT(touches, cars.size() * 3);
 }
 
 TEST_F(StreetLifeTest, AnArrivalRefusedByFaceControlStandsVisibleAtThatDoor) {

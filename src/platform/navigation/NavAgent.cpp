@@ -12,6 +12,9 @@ constexpr float kArrivalDistance = 0.25f;
 constexpr float kAcceleration = 8;
 constexpr float kMovedByOthers = 0.01f;
 constexpr float kMinTurningSpeed = 0.2f;
+// An agent that gets no farther than this in so many frames, someone standing in its way, gives up its path.
+constexpr float kProgress = 0.5f;
+constexpr int kPatienceFrames = 4 * 60;
 
 Vec3 toVec3(const float* values) {
     return {values[0], values[1], values[2]};
@@ -69,6 +72,8 @@ bool NavAgent::onNavMesh() {
 bool NavAgent::setDestination(Vec3 destination) {
     if (!onNavMesh())
         return false;
+    progressMark_ = knownPosition_;
+    framesWithoutProgress_ = 0;
     NavMesh::Data& data = *mesh_->data_;
     const auto spot = data.nearest(destination, kDestinationReach, data.walkways);
     if (spot)
@@ -90,7 +95,7 @@ void NavAgent::onFixedUpdate() {
     const NavMesh::Data& data = *mesh_->data_;
     dtCrowdAgent& agent = *data.crowd->getEditableAgent(index_);
     agent.params = steering(*this);
-    if (hasPath_ && pathIsOver(agent))
+    if (hasPath_ && (pathIsOver(agent) || lostPatience()))
         resetPath();
 
     // The object trails the steered position, covering a share of the gap each frame.
@@ -101,6 +106,14 @@ void NavAgent::onFixedUpdate() {
     object().setPosition(knownPosition_);
     if (glm::length(velocity_) > kMinTurningSpeed)
         object().setRotation(turnTowards(object().rotation(), lookRotation(step), turnSpeed * Time::kFrameSeconds));
+}
+
+bool NavAgent::lostPatience() {
+    if (stopped || glm::distance(knownPosition_, progressMark_) > kProgress) {
+        progressMark_ = knownPosition_;
+        framesWithoutProgress_ = 0;
+    }
+    return ++framesWithoutProgress_ > kPatienceFrames;
 }
 
 void NavAgent::onDisable() {

@@ -8,7 +8,8 @@ class NavMesh;
 
 // Walks its object along the walkways of the navigation mesh, turning it the way it goes and stepping around other
 // agents. When something else moves the object, the agent drops its path and joins the mesh again where the object
-// now stands, if a walkway is within a couple of metres; otherwise it leaves the object alone.
+// now stands, if a walkway is within a couple of metres; otherwise it leaves the object alone. One that makes no
+// headway for a few seconds, because somebody stands in its way, gives up its path.
 class NavAgent final : public Component {
 public:
     float speed = 1.5f;
@@ -31,6 +32,7 @@ public:
 
 private:
     void leaveMesh();
+    bool lostPatience();
 
     Ref<NavMesh> mesh_;
     int index_ = -1;
@@ -38,6 +40,9 @@ private:
     Vec3 velocity_ = kZero;
     // Where the agent last put or found its object.
     Vec3 knownPosition_{1e30f};
+    // Where the agent last made headway along its path, and how long ago.
+    Vec3 progressMark_ = kZero;
+    int framesWithoutProgress_ = 0;
 };
 
 } // namespace platform

@@ -38,6 +38,7 @@ public:
 
 private:
     friend class NavAgent;
+    friend class NavObstacle;
     struct Data;
 
     std::shared_ptr<Data> data_;

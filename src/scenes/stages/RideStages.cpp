@@ -8,6 +8,7 @@
 #include "data/Items.h"
 #include "panels/Panel_Moving.h"
 #include "platform/model/Models.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -72,6 +73,7 @@ GameObject& addDouble(GameObject& spot) {
     hero.get<MyPlayer>()->setEnabled(false);
     hero.get<CharacterControl>()->setEnabled(false);
     hero.get<CharacterController>()->setEnabled(false);
+    hero.get<NavObstacle>()->setEnabled(false);
     GlobalFunctions::hideSkinnedMesh(hero, true);
     spot.setActive(true);
     return hero;

@@ -3,6 +3,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneData.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/items/Items.h"
@@ -24,7 +25,9 @@ GameObject& makePlayable(GameObject& avatar) {
     addPortraitCamera(avatar);
     Effects::addFootstep(avatar, "Footstep1").setLocalPosition(-kRight * kStanceWidth);
     Effects::addFootstep(avatar, "Footstep2").setLocalPosition(kRight * kStanceWidth);
-    avatar.add<CharacterController>().height = People::kAvatarHeight;
+    CharacterController& body = avatar.add<CharacterController>();
+    body.height = People::kAvatarHeight;
+    avatar.add<NavObstacle>().radius = body.radius;
     avatar.add<MyPlayer>();
     avatar.add<AnimationController>();
     avatar.add<CharacterControl>();
