@@ -15,7 +15,8 @@ constexpr float kTrackZ = kTown.min.y - 1.7f;
 constexpr float kTrackPiece = 28;
 constexpr int kPiecesWest = 11;
 constexpr int kPiecesEast = 11;
-constexpr Vec3 kStart{kStationX, 0, kTown.min.y + 4.5f};
+// Before the station's door, across the road from the platform: the parked train stays out of the first view.
+constexpr Vec3 kStart{kStationX, 0, frontZ(0) - 2.5f};
 constexpr float kRideFarPlane = 520;
 constexpr float kRideCharacterDistance = 50;
 
