@@ -24,7 +24,12 @@ TEST_F(FirstSteps, TheTutorialIsTranslatedAndFits) {
     game.restart();
     inspector.inspect();
     Student student(game, {});
-    student.beforeFollowingHint = [&] { inspector.inspect(); };
+    int shots = 0;
+    student.beforeFollowingHint = [&] {
+        inspector.inspect();
+        if (const char* pictures = std::getenv("TOUR_PICTURES"))
+            game.shot(format("{}/Tutorial-{:03}.png", pictures, ++shots));
+    };
     Player(game).createHero(sex::female);
     student.finishTutorial();
 }
