@@ -70,6 +70,15 @@ TEST_F(DailyLifeTest, EatsOutAndStopsBeforeLeaving) {
     EXPECT_EQ(playerData().balance, balance - price);
 }
 
+TEST_F(DailyLifeTest, ThePeopleOfAPlaceHideItsBarUntilTheyAreClosed) {
+    passUntil(1, at(12));
+    visit(kCafe);
+    game.tap("button_Humans");
+    EXPECT_FALSE(game.find("PlaceBar"));
+    game.tap("panel_Humans/button_close");
+    EXPECT_TRUE(game.find("contentActions/food_1"));
+}
+
 TEST_F(DailyLifeTest, ABetIsPaidAtOnceAndEitherWonBackTwiceOrLost) {
     playerData().points_charm = 50;
     passUntil(1, at(20));

@@ -36,8 +36,9 @@ bool barHasContent() {
     const GameUI& hud = gameUI();
     if (inConversation())
         return hud.panel_Actions->activeSelf();
+    // The people of the place stand in a window over most of the bar, which would peek out cut off.
     return (hud.panel_ItemActions->activeSelf() || hud.panel_Actions->activeSelf()) && !windowIsOpen() &&
-           !hud.panel_Moving->activeSelf();
+           !hud.panel_Moving->activeSelf() && !hud.panel_Humans->activeSelf();
 }
 
 bool worksHereToday() {
