@@ -1,7 +1,9 @@
+#include "core/DayNightCycle.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/ActionMyPlayer.h"
 #include "data/DefaultsData.h"
+#include "platform/render/Light.h"
 #include "support/ClockTest.h"
 #include "world/Human.h"
 
@@ -156,6 +158,21 @@ TEST_F(GameClockTest, TheStreetLightsBurnFromDuskToDawn) {
         tickTo(minute);
         EXPECT_EQ(DefaultsData::night, night) << minute;
     }
+}
+
+TEST_F(GameClockTest, TheSunRisesAtSixStandsOverheadAtNoonAndSetsAtSix) {
+    const Light& sun = *GameObject::find("DayNightCycle")->get<DayNightCycle>()->sun;
+    const auto sunlightAt = [&](float minute) {
+        playerData().timeValue = minute;
+        game.step();
+        return sun.object().rotation() * kForward;
+    };
+    const Vec3 morning = sunlightAt(at(6));
+    const Vec3 evening = sunlightAt(at(18));
+    EXPECT_NEAR(morning.y, 0, 1e-3f);
+    EXPECT_NEAR(glm::dot(morning, evening), -1, 1e-3f);
+    EXPECT_NEAR(sunlightAt(at(12)).y, -1, 1e-3f);
+    EXPECT_NEAR(sunlightAt(at(0)).y, 1, 1e-3f);
 }
 
 TEST_F(GameClockTest, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWithoutASecondFee) {

@@ -1,7 +1,9 @@
 #include "core/GameUI.h"
+#include "core/MyPlayer.h"
 #include "core/SoundManager.h"
 #include "data/DefaultsData.h"
 #include "data/Records.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -14,6 +16,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 class MenuTest : public PlayTest {
@@ -70,6 +73,35 @@ TEST_F(MenuTest, TheSoundFollowsTheSliderAndIsStoredOnClosing) {
     EXPECT_THAT(game.openedUrls,
                 ElementsAre(StartsWith("mailto:support@vessandrix.example?subject=Game%3A%20Vessandrix&body=Hello.%20My"
                                        "%20feedback%20of%20the%20game%3A%0A%0A%0A%0A%0AVersion%20")));
+}
+
+TEST_F(MenuTest, TheFirstRunSetsTheDistrictAndTheSoundLevelOnlyOnce) {
+    EXPECT_EQ(Preferences::getInt("firstLaunchGame"), 1);
+    EXPECT_EQ(Preferences::getInt("District"), 1);
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 0.5f);
+    Preferences::setInt("District", 2);
+    Preferences::setFloat("soundLevel", 0.8f);
+    Preferences::save();
+    relaunch();
+    EXPECT_EQ(Preferences::getInt("District"), 2);
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 0.8f);
+    EXPECT_FLOAT_EQ(sounds().Audio_backgroundMusic_1->volume(), 0.2f);
+}
+
+TEST_F(MenuTest, ANewHeroinesLeaderboardIdDropsTheBlanksOfHerName) {
+    game.tap("button_Gender_Right");
+    game.tap("enteredName");
+    game.type("Mary Ann");
+    game.tap("button_Begin");
+    waitFor(hasAvatar);
+    EXPECT_THAT(playerData().namePlayerID, MatchesRegex("MaryAnn_[1-9][0-9][0-9]"));
+    EXPECT_EQ(playerData().points_charm, 5);
+
+    const Skeleton& body = *avatar().object().get<Skeleton>();
+    EXPECT_EQ(body.heaviness(), 0);
+    playerData().weight = 70;
+    avatar().updateVisualFatness();
+    EXPECT_EQ(body.heaviness(), 50);
 }
 
 TEST_F(MenuTest, ANewGameFromThePauseMenuSavesNothingButExitingDoes) {
