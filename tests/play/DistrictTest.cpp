@@ -14,6 +14,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "scenes/district/StreetPlan.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/kit/Widget.h"
 #include "support/PlayTest.h"
 #include "world/BuildObject.h"
 
@@ -25,6 +27,19 @@ protected:
     DistrictTest() { beginFreePlay(); }
 
     static BuildObject& placeNamed(const std::string& id) { return building("id_d1_" + id); }
+
+    // A building far from the streets, with a plate and an indicator as every lot has.
+    static BuildObject& raise(BuildSettings settings) {
+        GameObject& lot = GameObject::create("Lot");
+        lot.setPosition({-500, 0, -500});
+        Effects::addOpenIndicator(lot);
+        Widget::createWorldCanvas("TextBuild", lot).addColumn("Canvas").addText("TextBuild");
+        return lot.add<BuildObject>(std::move(settings));
+    }
+
+    static std::string plate(const BuildObject& place) {
+        return place.object().findChild("TextBuild/Canvas/TextBuild")->get<Text>()->shownText();
+    }
 };
 
 TEST_F(DistrictTest, EveryDoorCanBeWalkedToAndHasAZoneOfItsOwn) {
@@ -203,6 +218,55 @@ TEST_F(DistrictTest, TheIndicatorAndThePlateFollowTheOpeningHours) {
         EXPECT_EQ(plate.shownText(), std::string("Night club\nClub Noctavia") + (open ? "" : "\n20-06:00"));
         EXPECT_TRUE(placeNamed("bar_2").effect_open->activeSelf());
     }
+}
+
+TEST_F(DistrictTest, ABuildingMakesItsCompanyOnceAndShowsHoursOnlyWhenBothAreSet) {
+    for (const auto& [price, profit] : {std::pair{1500.0, 2.0}, {2100.0, 4.0}}) {
+        BuildObject& bakery = raise({.idBuild = "id_d1_testBakery",
+                                     .nameOfPlace = "Bakery",
+                                     .workHours_1 = 0,
+                                     .workHours_2 = 6,
+                                     .id_company = "company_test",
+                                     .name_company = "Crumb",
+                                     .price_company = price,
+                                     .type_req_1 = TypePoints::points_charm,
+                                     .type_req_2 = TypePoints::points_IT,
+                                     .type_req_3 = TypePoints::points_charm,
+                                     .count_req_1 = 10,
+                                     .count_req_2 = 5,
+                                     .count_req_3 = 20});
+        game.step();
+        bakery.fill_data();
+        const Company& company = *bakery.build_data->company;
+        EXPECT_EQ(company.profit, profit);
+        EXPECT_EQ(company.requirements.size(), 2u);
+        EXPECT_EQ(company.requirements.at("points_charm"), 10);
+        EXPECT_EQ(company.requirements.at("points_IT"), 5);
+        bakery.price_company = 1;
+        bakery.fill_data();
+        EXPECT_EQ(bakery.build_data->company->price, price);
+    }
+
+    BuildObject& bakery =
+        raise({.idBuild = "id_d1_earlyBakery", .nameOfPlace = "Bakery", .workHours_2 = 6, .name_company = "Crumb"});
+    BuildObject& kiosk = raise({.idBuild = "id_d1_kiosk", .nameOfPlace = "Kiosk"});
+    game.step();
+    bakery.fill_data();
+    kiosk.fill_data();
+    for (const auto& [minute, inside, bakeryOpen, kioskShown] :
+         {std::tuple{180.0f, false, true, true}, {600.0f, false, false, true}, {180.0f, true, true, false}}) {
+        SCOPED_TRACE(minute);
+        SCOPED_TRACE(inside);
+        playerData().timeValue = minute;
+        avatar().mode_visible = inside ? modeVisiblePlayer::insideInABuilding : modeVisiblePlayer::none;
+        game.wait(1.1);
+        EXPECT_EQ(bakery.checkOpened(), bakeryOpen);
+        EXPECT_EQ(bakery.effect_open->activeSelf(), bakeryOpen && !inside);
+        EXPECT_EQ(plate(bakery), "Bakery\nCrumb");
+        EXPECT_FALSE(kiosk.checkOpened());
+        EXPECT_EQ(kiosk.effect_open->activeSelf(), kioskShown);
+    }
+    avatar().mode_visible = modeVisiblePlayer::none;
 }
 
 TEST_F(DistrictTest, FarPeopleAndAtNightFarLampsAreSwitchedOff) {

@@ -104,6 +104,19 @@ TEST_F(MenuTest, ANewHeroinesLeaderboardIdDropsTheBlanksOfHerName) {
     EXPECT_EQ(body.heaviness(), 50);
 }
 
+TEST_F(MenuTest, ThePauseMenusSliderSetsTheMusicAndTheClicksAndIsStoredOnClosing) {
+    beginFreePlay();
+    game.tap("Button_Pause");
+    game.tap("button_Settings");
+    turnSoundUp();
+    EXPECT_FLOAT_EQ(sounds().Audio_backgroundMusic_1->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(sounds().Audio_click_1->volume(), 1);
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 0.5f);
+    game.tap("panel_settings/button_close");
+    EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 1);
+    EXPECT_TRUE(game.find("button_Resume"));
+}
+
 TEST_F(MenuTest, ANewGameFromThePauseMenuSavesNothingButExitingDoes) {
     beginFreePlay();
     const double saved = playerData().balance;
