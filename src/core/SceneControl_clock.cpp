@@ -56,8 +56,9 @@ void SceneControl::updateDayTimer() {
     PlayerData& player = playerData();
     player.timeValue -= kMinutesPerDay;
     player.day += 1;
-    player.dayWeek = player.dayWeek >= kDaysPerWeek ? 1 : player.dayWeek + 1;
-    if (player.dayWeek == 1) {
+    const bool weekIsOver = player.dayWeek >= kDaysPerWeek;
+    player.dayWeek = weekIsOver ? 1 : player.dayWeek + 1;
+    if (weekIsOver) {
         myPlayer->writeRent();
         myPlayer->writeBillsForRealties();
         myPlayer->calculateTaxFromBusiness();
