@@ -54,8 +54,7 @@ void Panel_Bank::fill() {
         bank().summCredit = 0;
         bank().updateSummCredit(avatar(), 0);
     }
-    for (InputField* field : {payCreditField, takeCreditField, takeAmountDepositField, putAmountDepositField})
-        field->setText("");
+    // What was typed before stays, and the buttons judge it afresh.
     updatePeriod(1);
 }
 

@@ -135,9 +135,13 @@ TEST_F(PhoneTest, EveryBankOperationIsSavedAtOnceWithItsBalance) {
     transact("payCreditField", "900", "button_MakePayCredit");
     EXPECT_EQ(game.textOf("textInfo_1"), "Min amount 150$. Max amount 15000$");
 
+    // An amount typed but not sent waits in its field for the next visit.
+    enter("putAmountDepositField", "150");
     bank().summCredit = 0.4;
     open("bank");
     EXPECT_EQ(game.textOf("textAmountCredit"), "0$");
+    EXPECT_EQ(game.find("putAmountDepositField")->get<InputField>()->text(), "150");
+    EXPECT_TRUE(usable("button_PutAmountDeposit"));
 }
 
 TEST_F(PhoneTest, TheBankTakesOnlyWholeNumbersWithinItsLimits) {
