@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "support/PlayTest.h"
 #include "world/AnimationController.h"
+#include "world/BuildObject.h"
 #include "world/Human.h"
 
 #include <set>
@@ -95,6 +96,32 @@ TEST_F(PassersByTest, ATimedAnimationHoldsUntilItsEndAndADrunkPersonStaggersWhen
     game.wait(0.2);
     EXPECT_EQ(animatorOf(person).state(), "Idle");
     EXPECT_FLOAT_EQ(animatorOf(person).speed(), 1);
+}
+
+TEST_F(PassersByTest, ADateBeginsOnceAndOnlyItsOwnPartnerCallsItOff) {
+    Human& stranger = standing(sex::male);
+    Human& partner = standing(sex::female);
+    partner.build_date = sceneData().dict_builds.begin()->second->build_data;
+    partner.fixDate(120);
+    stranger.initiate_date();
+    EXPECT_FALSE(stranger.begining_date || avatar().mode_meeting);
+
+    partner.initiate_date();
+    EXPECT_TRUE(partner.begining_date && avatar().mode_meeting);
+    EXPECT_EQ(partner.typeEventDialog, typeEventDialog::meeting);
+    EXPECT_EQ(partner.stepDialog, 1);
+    EXPECT_EQ(partner.day_date, 0);
+    EXPECT_EQ(partner.time_date + partner.time_date_sms_1 + partner.time_date_finish, 0);
+    partner.stepDialog = 4;
+    partner.initiate_date();
+    EXPECT_EQ(partner.stepDialog, 4);
+
+    stranger.del_date();
+    EXPECT_EQ(avatar().human_dating, &partner);
+    EXPECT_TRUE(avatar().mode_meeting);
+    partner.del_date();
+    EXPECT_FALSE(avatar().human_dating || avatar().mode_meeting || partner.build_date || partner.begining_date);
+    EXPECT_EQ(partner.mode, modeHuman::none);
 }
 
 TEST_F(PassersByTest, APersonWalksAtThePaceOfItsSexAndItsDrink) {
