@@ -266,6 +266,24 @@ TEST_F(TutorialTest, AHintWhoseButtonIsGoneIsSkippedAndLeavesNothingBehind) {
     EXPECT_TRUE(game.waitUntil([this] { return game.shows("It's time to take the groceries home."); }, 5));
 }
 
+TEST_F(TutorialTest, TheBubbleBesideAClosingButtonLeavesThePhonesApplicationsFree) {
+    player.createHero(sex::male);
+    student.studyUntil(5);
+    game.tap("Button_MobileMenu");
+    expectRingOn("button_closePhone");
+    game.wait(0.5);
+    const Rect bubble = Interface::visibleRect(*game.find("tutor/Card"));
+    ASSERT_FALSE(bubble.empty());
+    int applications = 0;
+    for (const Interface::ElementInfo& element : Interface::elements()) {
+        if (element.kind != Interface::ElementInfo::Kind::button || !element.object->name().starts_with("List_"))
+            continue;
+        ++applications;
+        EXPECT_FALSE(bubble.contains(element.rect.center())) << element.object->name();
+    }
+    EXPECT_GT(applications, 8);
+}
+
 TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {
     beginNewGame();
     PlayerData& record = playerData();

@@ -12,6 +12,10 @@
 #include "tutorial/Reach.h"
 #include "tutorial/TutorialManager.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 // A step's offsets and scales say which way its guidance lies. How far and how large is settled here, from the
 // elements as they are laid out on this screen, so that a ring fits, and a bubble is readable and covers no target.
 namespace game {
@@ -106,7 +110,7 @@ private:
         const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
         const Rect own = object().get<ScreenRect>()->pixelRect();
         const std::optional<Vec2> preferred = !side && inFittingRoom() ? kBelow : side;
-        const Vec2 center = bestCenter(target, own.size(), pixelsPerUnit, preferred);
+        const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
         if (tail) {
@@ -119,7 +123,8 @@ private:
         }
     }
 
-    Vec2 bestCenter(const Rect& target, Vec2 size, float pixelsPerUnit, std::optional<Vec2> preferred) const {
+    Vec2 bestCenter(const GameObject* element, const Rect& target, Vec2 size, float pixelsPerUnit,
+                    std::optional<Vec2> preferred) const {
         const Vec3 offset = object().parent()->localPosition();
         const Vec2 across{offset.x < 0 ? -1 : 1, 0}, upright{0, offset.y < 0 ? 1 : -1};
         // Straight over a row, a bubble would hide the row's neighbours.
@@ -132,13 +137,52 @@ private:
         const Vec2 least = size / 2.0f + Theme::kMargin * pixelsPerUnit;
         const Vec2 most = glm::max(least, Vec2(System::screen().width, System::screen().height) - least);
         const Vec2 apart = (target.size() + size) / 2.0f + kDistanceFromTarget * pixelsPerUnit;
-        Vec2 center{0};
+        const std::vector<Rect> others = preferred ? std::vector<Rect>{} : otherButtons(element);
+        // A side asked for is kept while it leaves the target free. Else, of the sides that do, the one that hides the
+        // fewest other buttons, then the least of them.
+        std::optional<std::pair<Vec2, std::pair<int, float>>> best;
         for (const Vec2 direction : {preferred.value_or(first), -first, second, -second}) {
-            center = glm::clamp(target.center() + direction * apart, least, most);
-            if (!Rect::between(center - size / 2.0f, center + size / 2.0f).overlaps(target.grown(kTailSize / 2)))
-                break;
+            const Vec2 center = glm::clamp(target.center() + direction * apart, least, most);
+            const Rect own = Rect::between(center - size / 2.0f, center + size / 2.0f);
+            if (own.overlaps(target.grown(kTailSize / 2)))
+                continue;
+            if (preferred)
+                return center;
+            const std::pair<int, float> cost = coverage(own, others);
+            if (!best || cost < best->second)
+                best = {center, cost};
         }
-        return center;
+        return best ? best->first : glm::clamp(target.center() - second * apart, least, most);
+    }
+
+    // Enabled buttons in plain view, other than the target and what is part of this object.
+    std::vector<Rect> otherButtons(const GameObject* element) const {
+        std::vector<Rect> rects;
+        for (const Interface::ElementInfo& info : Interface::elements()) {
+            const GameObject& other = *info.object;
+            if (info.kind != Interface::ElementInfo::Kind::button || !info.enabled || !info.inView ||
+                other.isInside(object()) ||
+                (element && (&other == element || other.isInside(*element) || element->isInside(other))))
+                continue;
+            const Rect shown = Interface::visibleRect(other);
+            const GameObject* hit = shown.empty() ? nullptr : Interface::hitTest(shown.center());
+            if (hit && (hit == &other || hit->isInside(other) || other.isInside(*hit) || hit->isInside(object())))
+                rects.push_back(shown);
+        }
+        return rects;
+    }
+
+    // How many of the buttons lose their middle under `own`, and how much of them it covers.
+    static std::pair<int, float> coverage(const Rect& own, const std::vector<Rect>& buttons) {
+        std::pair<int, float> cost{0, 0.0f};
+        for (const Rect& button : buttons) {
+            if (!own.overlaps(button))
+                continue;
+            cost.first += own.contains(button.center()) ? 1 : 0;
+            const Rect covered = own.intersection(button);
+            cost.second += covered.width * covered.height;
+        }
+        return cost;
     }
 
     int frames_ = 0;
