@@ -7,6 +7,7 @@
 #include "services/RatingManager.h"
 #include "support/ClockTest.h"
 #include "tutorial/TutorialManager.h"
+#include "world/Human.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,19 @@ TEST_F(PhoneTest, AJobIsTakenFromTomorrowAndMustBeQuitBeforeAnother) {
     EXPECT_EQ(savedRecord()->jobData->id, "");
     game.tap("buttonGetJob");
     EXPECT_EQ(savedRecord()->jobData->id, "job_2");
+}
+
+TEST_F(PhoneTest, AnArrangedDateLeadsTheTimetableForItsHour) {
+    Human& partner = *sceneData().dict_humans.begin()->second;
+    partner.build_date = building("id_d1_cafe_1").build_data;
+    partner.day_date = playerData().day;
+    partner.time_date = at(19, 30);
+    avatar().human_dating = partner;
+    open("shedule");
+    EXPECT_EQ(game.textOf("time_1/Time"), "Today\n19-20:00");
+    EXPECT_THAT(game.textOf("time_1/Name"), HasSubstr(partner.nameHuman));
+    // Without a job there is nothing else to list.
+    EXPECT_FALSE(game.find("time_2"));
 }
 
 TEST_F(PhoneTest, WhileTheTutorialDarkensAllButAnApplicationNoneOpensFromHere) {
