@@ -9,6 +9,7 @@
 #include "scenes/district/CityView.h"
 #include "scenes/effects/Daylight.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/kit/Theme.h"
 #include "world/Fow.h"
 
 using namespace game;
@@ -68,7 +69,7 @@ const Effect kEffects[]{
     {"door",     []() -> auto& { return Effects::doorGlow().copy(); }, 3, 0.7f},
     {"open",     []() -> auto& { return Effects::addOpenIndicator(GameObject::create("Door")); }, 2, 0.4f},
     {"arrow",    []() -> auto& { return Effects::trackingArrow().copyAt(kUp / 2.0f, fromEuler({0, 50, 0})); }, 2, 0.4f},
-    {"marker",   []() -> auto& { return Effects::minimapMarker(kBrick).copyAt(kUp / 2.0f, kNoRotation); }, 2, 0.1f},
+    {"marker",   []() -> auto& { return Effects::minimapMarker(Theme::kRed).copyAt(kUp / 2.0f, kNoRotation); }, 2, 0.1f},
     {"footstep", []() -> auto& { return Effects::addFootstep(GameObject::create("Foot"), "Dust"); }, 1, 0.2f},
     {"friend",   []() -> auto& { return playFeeling("Effect_Friend"); }, 3, 0.45f},
     {"love",     []() -> auto& { return playFeeling("Effect_Love"); }, 3, 0.45f},
