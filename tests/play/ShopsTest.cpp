@@ -103,6 +103,16 @@ TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
     EXPECT_EQ(playerData().balance, kPurse - 3 * 15);
 }
 
+TEST_F(ShopsTest, AnotherGroceryIsPricedWithTheAmountAlreadyChosen) {
+    standAt(kMarket);
+    tap({"Button_Visit", "product_chicken_5", "plusCountItemButton", "plusCountItemButton", "product_juice_1"});
+    EXPECT_EQ(game.textOf("text_count"), "3");
+    EXPECT_EQ(game.textOf("text_amount"), "9$");
+    tap({"minusCountItemButton", "minusCountItemButton", "minusCountItemButton"});
+    EXPECT_EQ(game.textOf("text_count"), "0");
+    EXPECT_FALSE(game.find("buyItemButton")->get<platform::Button>()->interactable);
+}
+
 TEST_F(ShopsTest, BooksAndCoursesAreBoughtByPhoneInTheStreet) {
     tap({"Button_MobileMenu", "List_books", "book_2", "buyItemButton", "panel_BookStore/button_close"});
     waitFor([] { return hub().type_place == TypePlace::main; });

@@ -12,7 +12,8 @@ class TextBlock;
 
 enum class FontWeight { medium, semiBold, bold, extraBold };
 
-// How a text is set. A text that is too large for its rectangle wraps, then shrinks, then ends in an ellipsis.
+// How a text is set. A text that is too large for its rectangle wraps, then shrinks, then ends in an ellipsis. It
+// wraps between words, but never just before a number.
 struct TextStyle {
     float size = 22;
     FontWeight weight = FontWeight::medium;

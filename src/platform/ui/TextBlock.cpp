@@ -20,6 +20,10 @@ bool isBlank(char32_t code) {
     return code <= ' ';
 }
 
+bool isDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
 Fonts::Face faceFor(const TextStyle& style, bool bold) {
     return Fonts::faceOf(bold ? FontWeight::extraBold : style.weight);
 }
@@ -92,9 +96,11 @@ TextBlock::Fit TextBlock::wrap(float width, float scale) const {
         pen += glyph.advance;
         ++i;
         const bool endsHyphenated = glyph.code == '-' && i > wordBegin + 1;
+        // A number stays with the word before it: "level 1)" and "of 2$" are never parted.
+        const bool beforeNumber = glyph.code == ' ' && i < glyphs_.size() && isDigit(glyphs_[i].code);
         if (glyph.code == '\n')
             breakBefore(i);
-        else if (isBlank(glyph.code) || endsHyphenated)
+        else if ((isBlank(glyph.code) && !beforeNumber) || endsHyphenated)
             wordBegin = i;
     }
     if (const Line last = lineOf(begin, glyphs_.size()); last.end > last.begin)

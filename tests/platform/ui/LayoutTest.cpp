@@ -98,6 +98,24 @@ TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShort) {
     }
 }
 
+TEST_F(LayoutTest, ANumberWrapsTogetherWithTheWordBeforeIt) {
+    for (const std::string shown : {"Complete courses (level 1)", "Payments every 7 days in the amount of 2$"}) {
+        TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
+        const TextBlock::Setting& setting = block.setIn({block.naturalWidth() - 1, 1000});
+        const auto lineOf = [&](std::size_t character) {
+            for (const TextBlock::Glyph& glyph : setting.glyphs)
+                if (glyph.character == int(character))
+                    return glyph.position.y;
+            return -1.0f;
+        };
+        const std::size_t number = shown.rfind(' ') + 1;
+        const std::size_t word = shown.rfind(' ', number - 2) + 1;
+        EXPECT_GT(lineOf(number), lineOf(0)) << shown;
+        EXPECT_EQ(lineOf(word), lineOf(number)) << shown;
+        EXPECT_LT(lineOf(word - 2), lineOf(word)) << shown;
+    }
+}
+
 TEST(RichTextTest, OnlyWellFormedTagsAreRead) {
     const std::pair<std::string, std::string> cases[] = {
         {"<size=39.2><color=#94FF8A>да</color></size>", "да"},
