@@ -21,7 +21,9 @@ using GlobalFunctions::locText;
 
 constexpr float kDawn = GameTime::hours(7);
 constexpr float kDusk = GameTime::hours(19);
-constexpr float kStreetLightRange = 30;
+// A street lamp's head is 3.8 m up and the next lamp stands some 15 m along. Its light is all but spent 6 m from its
+// foot, so that the pools stay apart and the street between them keeps the blue of the night.
+constexpr float kStreetLightRange = 14;
 constexpr float kDimLightIntensity = 0.5f;
 
 void switchStreetLight(Light& light, bool on) {

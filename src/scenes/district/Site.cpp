@@ -18,7 +18,8 @@ constexpr float kClearance = 0.5f;
 // Between the first street's buildings and their yards.
 constexpr float kFarTownSouth = StreetPlan::frontZ(0) + 11;
 constexpr Color kLampColor = Color::hex(0xFFC062);
-constexpr float kLampIntensity = 1.15f;
+// Strong enough that the ground under the head takes the most light that lamps may add, as far as the painted pool.
+constexpr float kLampIntensity = 2.5f;
 
 // A marker is a unit cube, which its node's scale stretches.
 Bounds boundsOf(const GameObject& marker) {
