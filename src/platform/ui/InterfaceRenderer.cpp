@@ -158,7 +158,7 @@ void InterfaceRenderer::draw(const Layout& screen) {
         paintAll();
     }
     list_.draw(screenArea().size());
-    models_.age();
+    models_.finishFrame();
 }
 
 void InterfaceRenderer::paint(const Layout& layout) {

@@ -33,6 +33,12 @@ protected:
         return box.empty() ? Rect{} : Rect::between(box.min, box.max + 1.0f);
     }
 
+    // A model's picture that is already on the screen is drawn anew at the end of a frame, and shows in the next.
+    Rect drawnAreaOnceRedrawn() {
+        renderer.drawFrame();
+        return drawnArea();
+    }
+
     GameObject& canvas = addCanvas();
 };
 
@@ -93,13 +99,13 @@ TEST_F(DrawingTest, ATurntableHoldsItsFrameAndAFixedFrameShowsThingsMove) {
     const Rect sideOn = drawnArea();
     model.rotate({0, 90, 0});
     EXPECT_NEAR(sideOn.width, 135, 10);
-    EXPECT_NEAR(drawnArea().width, sideOn.width / 4, 10);
+    EXPECT_NEAR(drawnAreaOnceRedrawn().width, sideOn.width / 4, 10);
 
     view.live = false;
     view.frame = Bounds{{45, -5, -2}, {55, 5, 2}};
-    EXPECT_NEAR(drawnArea().center().y, 80, 5);
+    EXPECT_NEAR(drawnAreaOnceRedrawn().center().y, 80, 5);
     model.setLocalPosition({50, -4, 0});
-    EXPECT_NEAR(drawnArea().center().y, 130, 10);
+    EXPECT_NEAR(drawnAreaOnceRedrawn().center().y, 130, 10);
 }
 
 TEST_F(DrawingTest, APictureStandsUprightAndTurnsWithItsObject) {
