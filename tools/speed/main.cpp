@@ -9,11 +9,13 @@
 #include "support/CapturedLog.h"
 #include "support/TemporaryFolder.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 namespace game {
 namespace {
@@ -27,6 +29,26 @@ constexpr int kDrawCallBudget = 150;
 constexpr int kTriangleBudget = 150'000;
 
 constexpr int kLaunches = 5;
+constexpr std::string_view kCoresOption = "--cores";
+
+// Leaves all but the first cores of the machine out, also for the software rasteriser's threads and for the launches.
+void useCores(const std::string& count) {
+    int cores = 0;
+    try {
+        cores = std::stoi(count);
+    } catch (const std::logic_error&) {
+    }
+    const int machine = int(std::thread::hardware_concurrency());
+    if (cores < 1 || cores > machine)
+        throw std::runtime_error(format("{} wants a number from 1 to {}, not \"{}\"", kCoresOption, machine, count));
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int core = 0; core < cores; ++core)
+        CPU_SET(core, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        throw std::runtime_error(format("The first {} cores cannot be had", cores));
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
 
 // Runs the measurements whose names hold one of the chosen words, or all when there are none.
 class Benchmark {
@@ -129,9 +151,13 @@ private:
 int main(int argc, char** argv) {
     platform::useLargePagesForHeap();
     try {
-        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        std::vector<std::string> arguments(argv + 1, argv + argc);
         if (arguments.size() == 2 && arguments[0] == game::kLaunchOption)
             game::launchAndWalk(arguments[1]);
+        if (!arguments.empty() && arguments[0] == game::kCoresOption) {
+            game::useCores(arguments.size() > 1 ? arguments[1] : "");
+            arguments.erase(arguments.begin(), arguments.begin() + std::min<std::ptrdiff_t>(2, std::ssize(arguments)));
+        }
         return game::Benchmark(arguments).run() ? 0 : 1;
     } catch (const std::exception& fault) {
         platform::logError(fault.what());
