@@ -207,11 +207,12 @@ void InterfaceRenderer::paintModel(Painter& painter, const LayoutNode& node) {
     const Rect pixels = painter.pixelsOf(areaOf(node));
     if (pixels.empty())
         return;
-    const gl::Texture* picture = models_.pictureOf(*node.model, int(pixels.width), int(pixels.height));
+    const std::optional<Painter::Picture> picture =
+        models_.pictureOf(*node.model, int(pixels.width), int(pixels.height));
     const float light = node.model->light ? std::clamp(node.model->light->intensity, 0.0f, 1.0f) : 1;
     const float brightness = glm::mix(kUnlitBrightness, 1.0f, light);
     if (picture)
-        painter.paint(Sprite::panel({brightness, brightness, brightness}), areaOf(node), {}, {picture, true});
+        painter.paint(Sprite::panel({brightness, brightness, brightness}), areaOf(node), {}, *picture);
 }
 
 void InterfaceRenderer::paintParticles(const LayoutNode& node) {

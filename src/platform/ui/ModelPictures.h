@@ -3,6 +3,7 @@
 #include "platform/render/Gl.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/ModelFraming.h"
+#include "platform/ui/Painter.h"
 
 #include <list>
 
@@ -14,25 +15,34 @@ class Renderer;
 // keep changing, like a list of people who breathe, they take turns.
 //
 // A software rasteriser makes whoever reads a texture that it has recently drawn into wait until all that it has been
-// given is drawn. So a picture is drawn in one texture and copied into another, which the interface reads; and one
-// that is already on the screen is drawn anew after the interface, to show in the next frame. The frame then waits
-// once, at its end.
+// given is drawn. So a picture is drawn in a texture of its own and copied onto a sheet, which the interface reads;
+// and one that is already on the screen is drawn anew after the interface, to show in the next frame. The frame then
+// waits once, at its end. Pictures of one size share a sheet, so that a list draws them all at once.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
 
-    // Null for a view without a model. The bottom row comes first.
-    const gl::Texture* pictureOf(ModelView& model, int width, int height);
+    // None for a view without a model. The bottom row comes first.
+    std::optional<Painter::Picture> pictureOf(ModelView& model, int width, int height);
     // Once a frame, after the interface has read the pictures: draws those that changed, and drops those that have
     // not been asked for in a while.
     void finishFrame();
 
 private:
+    struct Sheet {
+        Sheet(int width, int height, glm::ivec2 places);
+
+        gl::Framebuffer target;
+        glm::ivec2 places;
+        std::vector<bool> taken;
+    };
+
     struct Entry {
         Ref<ModelView> model;
-        // Drawn into, and read.
+        // Drawn into.
         std::optional<gl::Framebuffer> drawn;
-        std::optional<gl::Framebuffer> shown;
+        Sheet* sheet = nullptr;
+        int place = 0;
         ModelFraming framing;
         std::size_t signature = 0;
         bool empty = false;
@@ -41,11 +51,16 @@ private:
         int framesUnused = 0;
     };
 
+    void place(Entry& entry, int width, int height);
+    static void release(Entry& entry);
+    static Viewport placeOf(const Entry& entry);
+    static Painter::Picture pictureIn(const Entry& entry);
     void draw(Entry& entry) const;
     static void show(Entry& entry);
 
     Renderer& renderer_;
     std::list<Entry> entries_;
+    std::list<Sheet> sheets_;
     // How many pictures have been found changed in this frame, and how many frames pass between the turns of each.
     int changedCount_ = 0;
     int framesPerTurn_ = 1;

@@ -170,7 +170,8 @@ DrawList::Quad Painter::quad(Rect pixels, Rect texels, const Ink& ink) const {
         return {placement.turned() ? placement.origin + placement.turn(point - placement.origin) : point,
                 Color32::from(mix(premultiplied(ink.top), premultiplied(ink.bottom), share.y)),
                 (texels.min() + which * texels.size()) / float(MaskAtlas::kSide),
-                {share.x, ink.picture.bottomRowFirst ? 1 - share.y : share.y}};
+                ink.picture.part.min() +
+                    Vec2(share.x, ink.picture.bottomRowFirst ? 1 - share.y : share.y) * ink.picture.part.size()};
     };
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }

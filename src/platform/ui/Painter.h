@@ -13,6 +13,8 @@ public:
     struct Picture {
         const gl::Texture* texture = nullptr;
         bool bottomRowFirst = false;
+        // The part of the texture that it shows, as shares of its size.
+        Rect part{0, 0, 1, 1};
     };
 
     Painter(const LayoutNode& node, MaskAtlas& atlas, DrawList& list);
