@@ -63,6 +63,21 @@ TEST_F(WorldDrawing, ShadowsFollowWhatMovesAndTheSun) {
     EXPECT_EQ(colorAt({-3, 0, 5}).r, lit);
 }
 
+TEST_F(WorldDrawing, ASimplerCasterCastsTheShadowInItsPlace) {
+    addSunFromTheWest();
+    const int lit = colorAt({3, 0, 0}).r;
+    const MeshPtr lowerHalf = std::make_shared<Mesh>([] {
+        MeshData half;
+        half.append(cubeMesh(kRed)->data(), composeMatrix({0, -0.25f, 0}, kNoRotation, {1, 0.5f, 1}));
+        return half;
+    });
+    MeshRenderer& box = addBox(kRed, {0, 2, 0}, {2, 4, 2});
+    box.mesh = std::make_shared<Mesh>([] { return cubeMesh(kRed)->data(); }, lowerHalf);
+    EXPECT_TRUE(isRed(colorAt({0, 3.9f, -1})));
+    EXPECT_LT(colorAt({2, 0, 0}).r, lit - 50);
+    EXPECT_EQ(colorAt({4.2f, 0, 0}).r, lit) << "the top half casts no shadow";
+}
+
 TEST_F(WorldDrawing, LampLightsAPoolWithinItsRange) {
     const int dark = colorAt(kZero).r;
     Light& lamp = GameObject::create("Lamp").add<Light>();

@@ -102,6 +102,30 @@ TEST_F(PeopleTest, EveryMeshOfTheAvatarIsSound) {
         }
 }
 
+// A shadow must not stand out from its figure, nor come from a figure of another size.
+TEST_F(PeopleTest, EveryPartCastsItsShadowWithFewerFacesInItsOwnShape) {
+    std::vector<const GameObject*> figures{&People::maleAvatar(), &People::femaleAvatar()};
+    for (const auto& crowd : {People::maleCrowd(), People::femaleCrowd()})
+        figures.insert(figures.end(), crowd.begin(), crowd.end());
+    for (const GameObject* figure : figures)
+        for (const SkinnedMeshRenderer* part : figure->getAllInChildren<SkinnedMeshRenderer>()) {
+            if (!part->mesh)
+                continue;
+            ASSERT_TRUE(part->mesh->caster()) << part->object().path();
+            const MeshData& mesh = part->mesh->data();
+            const MeshData& caster = part->mesh->caster()->data();
+            const Bounds shape = mesh.bounds();
+            const Bounds shadow = caster.bounds();
+            // Fewer curls and strands lie a little otherwise.
+            constexpr float kSlack = 0.02f;
+            EXPECT_LE(caster.indices.size(), mesh.indices.size()) << part->object().path();
+            EXPECT_EQ(caster.skin.size(), caster.vertices.size()) << part->object().path();
+            EXPECT_TRUE(caster.indices.empty() || (glm::all(glm::greaterThan(shadow.min, shape.min - kSlack)) &&
+                                                   glm::all(glm::lessThan(shadow.max, shape.max + kSlack))))
+                << part->object().path();
+        }
+}
+
 TEST_F(PeopleTest, AHatPressesTheHairUntilItIsTakenOff) {
     const GameObject& man = People::maleAvatar().copy();
     const auto hairHeight = [&] {

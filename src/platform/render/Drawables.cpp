@@ -120,13 +120,22 @@ std::vector<DrawItem> Drawables::model(const GameObject& root, const Mat4& place
     return items;
 }
 
+const GpuMesh& Drawables::uploaded(const MeshPtr& mesh) {
+    const Piece asModelled{mesh};
+    const bool known = meshes_.has(mesh);
+    const GpuMesh& onCard = meshes_.get(mesh, std::span(&asModelled, 1), false);
+    if (!known)
+        mesh->releaseData();
+    return onCard;
+}
+
 DrawItem Drawables::rigidItem(const Piece& piece) {
-    const Piece asModelled{piece.mesh};
-    const bool uploaded = meshes_.has(piece.mesh);
-    const GpuMesh& mesh = meshes_.get(piece.mesh, std::span(&asModelled, 1), false);
-    if (!uploaded)
-        piece.mesh->releaseData();
-    return {&mesh, piece.matrix, piece.bounds(), piece.material};
+    const MeshPtr& caster = piece.mesh->caster();
+    return {.mesh = &uploaded(piece.mesh),
+            .caster = caster ? &uploaded(caster) : nullptr,
+            .matrix = piece.matrix,
+            .bounds = piece.bounds(),
+            .material = piece.material};
 }
 
 DrawItem Drawables::characterItem(std::vector<Piece> parts) {
@@ -137,11 +146,19 @@ DrawItem Drawables::characterItem(std::vector<Piece> parts) {
     Character& character = characters_[item.skeleton];
     if (!std::ranges::is_permutation(character.parts, parts)) {
         character.mesh = std::make_unique<GpuMesh>(parts, true);
+        character.caster.reset();
+        if (std::ranges::any_of(parts, [](const Piece& part) { return part.mesh->caster() != nullptr; })) {
+            std::vector<Piece> casters = parts;
+            for (Piece& part : casters)
+                part.mesh = part.mesh->caster() ? part.mesh->caster() : part.mesh;
+            character.caster = std::make_unique<GpuMesh>(casters, true);
+        }
         character.parts = std::move(parts);
     }
     character.skeleton = item.skeleton;
     character.lastDrawn = frame_;
     item.mesh = character.mesh.get();
+    item.caster = character.caster.get();
     return item;
 }
 

@@ -25,10 +25,14 @@ private:
         Ref<Skeleton> skeleton;
         std::vector<Piece> parts;
         std::unique_ptr<GpuMesh> mesh;
+        // Made of the parts' simpler casters, when any has one.
+        std::unique_ptr<GpuMesh> caster;
         int lastDrawn = 0;
     };
 
     bool belongsToInterface(const GameObject& object) const;
+    // Its data is let go once it is on the card.
+    const GpuMesh& uploaded(const MeshPtr& mesh);
     DrawItem rigidItem(const Piece& piece);
     // The parts all have the same skeleton.
     DrawItem characterItem(std::vector<Piece> parts);

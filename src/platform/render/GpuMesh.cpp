@@ -143,9 +143,17 @@ void GpuMesh::drawSolid(std::optional<Vec3> eye) const {
     geometry_.draw(first, end - first);
 }
 
-void DrawItem::drawSolid(Vec3 eye) const {
+std::optional<Vec3> DrawItem::eyeInMesh(Vec3 eye) const {
     // A pose turns faces any way.
-    mesh->drawSolid(skeleton ? std::nullopt : std::optional(Vec3(glm::inverse(matrix) * Vec4(eye, 1))));
+    return skeleton ? std::nullopt : std::optional(Vec3(glm::inverse(matrix) * Vec4(eye, 1)));
+}
+
+void DrawItem::drawSolid(Vec3 eye) const {
+    mesh->drawSolid(eyeInMesh(eye));
+}
+
+void DrawItem::drawShadow(Vec3 eye) const {
+    (caster ? caster : mesh)->drawSolid(eyeInMesh(eye));
 }
 
 void setPlacement(const gl::Program& program, const DrawItem& item) {

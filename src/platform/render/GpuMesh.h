@@ -42,6 +42,8 @@ private:
 // A mesh about to be drawn.
 struct DrawItem {
     const GpuMesh* mesh = nullptr;
+    // Drawn in its place into the sun's depths, if set.
+    const GpuMesh* caster = nullptr;
     Mat4 matrix{1};
     // In the world.
     Bounds bounds;
@@ -53,6 +55,11 @@ struct DrawItem {
 
     // For an eye at that place in the world.
     void drawSolid(Vec3 eye) const;
+    // Into the depths seen from that place.
+    void drawShadow(Vec3 eye) const;
+
+private:
+    std::optional<Vec3> eyeInMesh(Vec3 eye) const;
 };
 
 // Gives the program in use the item's matrix and, for a character, its pose.

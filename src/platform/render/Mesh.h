@@ -55,14 +55,21 @@ public:
     explicit Mesh(std::function<MeshData()> recipe) : recipe_(std::move(recipe)) {}
     // Until it is built, its bounds are `limits`, which must hold it: it is then not built just to be culled.
     Mesh(std::function<MeshData()> recipe, Bounds limits) : recipe_(std::move(recipe)), bounds_(limits) {}
+    // `caster` is drawn in its place into the sun's depths: the same shape in fewer faces, and none that lies flat on
+    // another.
+    Mesh(std::function<MeshData()> recipe, std::shared_ptr<const Mesh> caster)
+        : recipe_(std::move(recipe)), caster_(std::move(caster)) {}
 
     const MeshData& data() const;
     const Bounds& bounds() const;
     // Frees the data, for one who has made a lasting copy. The bounds stay, and `data` would build it again.
     void releaseData() const { data_.reset(); }
+    // The simpler mesh that casts its shadow, if it was given one.
+    const std::shared_ptr<const Mesh>& caster() const { return caster_; }
 
 private:
     std::function<MeshData()> recipe_;
+    std::shared_ptr<const Mesh> caster_;
     mutable std::optional<MeshData> data_;
     mutable Bounds bounds_;
 };

@@ -119,7 +119,7 @@ void ShadowMap::drawCasters(std::span<const DrawItem> items) const {
         program.use();
         program.set("worldToClip", worldToClip_);
         setPlacement(program, item);
-        item.drawSolid(-setting_.sunDirection * kFarAway);
+        item.drawShadow(-setting_.sunDirection * kFarAway);
     }
 }
 

@@ -156,12 +156,16 @@ Binding rigidly(Bone bone) {
     return [bone](Vec3) { return between(bone, bone, 0); };
 }
 
-Body::Body(bool isFemale, Detail detail, float size)
-    : female(isFemale), fine(detail == Detail::avatar), scale(size),
+Body::Body(bool isFemale, Detail level, float size) : Body(isFemale, level, size, true) {
+    caster_.reset(new Body(female, detail == Detail::avatar ? Detail::crowd : Detail::shadow, scale, false));
+}
+
+Body::Body(bool isFemale, Detail level, float size, bool decals)
+    : female(isFemale), detail(level), fine(level == Detail::avatar), scale(size),
       trunk(shaped({female ? kFemaleTrunk : kMaleTrunk, sides(20, 10), 2.4f})),
       arm(shaped({female ? kFemaleArm : kMaleArm, sides(12, 6)})),
       leg(shaped({female ? kFemaleLeg : kMaleLeg, sides(12, 6)})), foot(kFoot, sides(10, 6)),
-      head(shaped({female ? kFemaleHead : kMaleHead, sides(24, 14), 2.2f})) {}
+      head(shaped({female ? kFemaleHead : kMaleHead, sides(24, 14), 2.2f})), decals_(decals) {}
 
 Relight Body::acrossShoulders() const {
     const Surface::Ring shoulder = arm.ringAt(kShoulder);
@@ -293,12 +297,27 @@ std::shared_ptr<const Rig> Body::makeRig() const {
     return rig;
 }
 
+int Body::sides(int forAvatar, int forCrowd) const {
+    constexpr int kFewest = 3;
+    switch (detail) {
+    case Detail::avatar: return forAvatar;
+    case Detail::crowd: return forCrowd;
+    case Detail::shadow: break;
+    }
+    return std::max(kFewest, forCrowd * 2 / 3);
+}
+
 MeshPtr Body::mesh(std::function<void(Sculpt&, const Body&)> recipe) const {
-    return std::make_shared<const Mesh>([this, recipe = std::move(recipe)] {
-        Sculpt sculpt;
-        recipe(sculpt, *this);
-        return sculpt.finish(scale);
-    });
+    const auto sculpted = [recipe = std::move(recipe)](const Body& body) {
+        return [&body, recipe] {
+            Sculpt sculpt(body.decals_);
+            recipe(sculpt, body);
+            return sculpt.finish(body.scale);
+        };
+    };
+    if (!caster_)
+        return std::make_shared<const Mesh>(sculpted(*this));
+    return std::make_shared<const Mesh>(sculpted(*this), std::make_shared<const Mesh>(sculpted(*caster_)));
 }
 
 void Bareness::include(const Bareness& other) {

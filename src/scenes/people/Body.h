@@ -41,12 +41,14 @@ inline constexpr float kBrows = 1.698f;
 // two, and how they follow the bones.
 class Body {
 public:
-    // The avatar is seen from near by and gets rounder shapes than the crowd.
-    enum class Detail { crowd, avatar };
+    // The avatar is seen from near by and gets rounder shapes than the crowd. Shadows need fewer sides still.
+    enum class Detail { crowd, avatar, shadow };
 
+    // Its meshes cast their shadows with the same shapes in less detail.
     Body(bool female, Detail detail, float scale);
 
     const bool female;
+    const Detail detail;
     const bool fine;
     const float scale;
     const Surface trunk;
@@ -57,7 +59,7 @@ public:
     const Surface head;
 
     // A number of sides or segments, by the level of detail.
-    int sides(int forAvatar, int forCrowd) const { return fine ? forAvatar : forCrowd; }
+    int sides(int forAvatar, int forCrowd) const;
 
     // Rounded, if the level of detail allows.
     Surface shaped(const Surface& surface) const { return fine ? surface.rounded() : surface; }
@@ -80,6 +82,14 @@ public:
 
     // A mesh at this body's scale, made when it is first drawn. A body must outlive its meshes.
     MeshPtr mesh(std::function<void(Sculpt&, const Body&)> recipe) const;
+
+private:
+    // One that has no caster of its own, and no decals, since they would only darken what they lie on.
+    Body(bool female, Detail detail, float scale, bool decals);
+
+    const bool decals_;
+    // In its meshes' place in the sun's depths.
+    std::unique_ptr<const Body> caster_;
 };
 
 // How much of the body some clothes leave bare. Skin that nobody can see is not made.

@@ -130,6 +130,8 @@ void Sculpt::band(const Surface& surface, float from, float to, float lift) {
 }
 
 void Sculpt::disc(const Surface& surface, Vec2 centre, Vec2 radii, float lift, int sides) {
+    if (!decals_)
+        return;
     const std::uint32_t middle = decalVertex(surface, centre, lift);
     for (int side = 0; side < sides; ++side)
         decalVertex(surface, centre + onCircle(side, sides) * radii, lift);
@@ -138,6 +140,8 @@ void Sculpt::disc(const Surface& surface, Vec2 centre, Vec2 radii, float lift, i
 }
 
 void Sculpt::ribbon(const Surface& surface, const std::vector<Rung>& rungs, float lift, float step) {
+    if (!decals_)
+        return;
     int across = 1;
     for (const Rung& rung : rungs)
         across = std::max(across, piecesOf(glm::distance(rung.from, rung.to), step));

@@ -46,6 +46,9 @@ public:
         Vec2 to;
     };
 
+    // Without decals, for a shape that only casts a shadow.
+    explicit Sculpt(bool decals = true) : decals_(decals) {}
+
     Sculpt& paint(Color color, Finish finish = Finish::matte);
     Sculpt& bind(Binding binding);
 
@@ -88,6 +91,7 @@ private:
     void close(const Surface& surface, const std::vector<Vec3>& edge, Vec3 normal);
     void dropUnusedVertices();
 
+    bool decals_;
     MeshData mesh_;
     Color color_;
     Finish finish_ = Finish::matte;
