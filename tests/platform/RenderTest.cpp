@@ -1,5 +1,7 @@
 #include "support/RenderTest.h"
 
+#include "platform/animation/Rig.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
@@ -117,6 +119,32 @@ TEST_F(WorldDrawing, CamerasKeepToTheirLayersAndOutOfTheInterface) {
     EXPECT_TRUE(isRed(colorAt({-4, 1, 0})));
     upper.target = std::make_shared<RenderTexture>();
     EXPECT_FALSE(isRed(colorAt({-4, 1, 0})));
+}
+
+TEST_F(RenderTest, CharactersWhoWearOnePartMergeOneCopyAndLetItGo) {
+    int sculpted = 0;
+    const MeshPtr part = std::make_shared<Mesh>([&sculpted] {
+        ++sculpted;
+        MeshData cube = cubeMesh(kRed)->data();
+        cube.skin.resize(cube.vertices.size());
+        return cube;
+    });
+    const auto rig = std::make_shared<const Rig>(Rig{{{.name = "Hips"}}});
+    const auto addFigure = [&](float x) {
+        GameObject& figure = GameObject::create("Figure");
+        figure.setPosition({x, 0, 0});
+        figure.add<Skeleton>(rig);
+        GameObject::create("Part", &figure).add<SkinnedMeshRenderer>(part);
+    };
+    addFigure(-1);
+    addFigure(1);
+    renderer.drawFrame();
+    EXPECT_EQ(sculpted, 1);
+    renderer.drawFrame();
+    EXPECT_EQ(sculpted, 1) << "those already merged need nothing more";
+    addFigure(3);
+    renderer.drawFrame();
+    EXPECT_EQ(sculpted, 2) << "the data was let go once it had been merged";
 }
 
 TEST_F(RenderTest, PhotographsAModelOnAClearBackground) {

@@ -30,6 +30,8 @@ Bounds posedBounds(const std::vector<Piece>& parts) {
 
 void Drawables::update() {
     ++frame_;
+    for (const MeshPtr& mesh : std::exchange(merged_, {}))
+        mesh->releaseData();
     meshes_.dropDead();
     std::erase_if(characters_, [this](const auto& entry) {
         return !entry.second.skeleton || frame_ - entry.second.lastDrawn > kFramesToKeepUnseenCharacter;
@@ -152,7 +154,9 @@ DrawItem Drawables::characterItem(std::vector<Piece> parts) {
             for (Piece& part : casters)
                 part.mesh = part.mesh->caster() ? part.mesh->caster() : part.mesh;
             character.caster = std::make_unique<GpuMesh>(casters, true);
+            std::ranges::transform(casters, std::back_inserter(merged_), &Piece::mesh);
         }
+        std::ranges::transform(parts, std::back_inserter(merged_), &Piece::mesh);
         character.parts = std::move(parts);
     }
     character.skeleton = item.skeleton;

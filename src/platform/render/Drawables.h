@@ -41,6 +41,8 @@ private:
     GpuCache<const Mesh, GpuMesh> meshes_;
     // The key only tells the characters apart: it may outlive its skeleton.
     std::map<const void*, Character> characters_;
+    // The parts merged this frame. Their data is let go at the next, so that all who share a part merge one copy.
+    std::vector<MeshPtr> merged_;
     std::vector<const GameObject*> canvases_;
     std::vector<const MeshRenderer*> movingRenderers_;
     int frame_ = 0;
