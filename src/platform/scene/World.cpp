@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include "platform/scene/Time.h"
+#include "platform/system/Heap.h"
 
 #include <stdexcept>
 
@@ -149,6 +150,8 @@ void World::continueLoad() {
 void World::switchToLoadedScene() {
     destroyRoots([](const GameObject& root) { return root.home_ == GameObject::Home::scene && !root.kept_; });
     endFrame();
+    // A scene leaves much of the heap free, and would otherwise hold on to it for as long as the game runs.
+    returnFreeMemory();
     sceneName = load->name;
     sceneLoadTime = scheduler.now();
     load.reset();

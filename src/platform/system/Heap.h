@@ -6,4 +6,8 @@ namespace platform {
 // into the kernel, and those add up to a third of a launch. For the start of `main`.
 void useLargePagesForHeap();
 
+// Gives the system back the pages of the heap that nothing uses, after much has been freed. Those that are wanted
+// again later are then taken anew, page by page.
+void returnFreeMemory();
+
 } // namespace platform
