@@ -77,6 +77,29 @@ TEST_F(AudioTest, ALoopHoldsOneChannelThatFollowsItsSource) {
     EXPECT_EQ(Mix_Playing(kAllChannels), 0);
 }
 
+TEST_F(AudioTest, AStreamedLoopPlaysAsMusicThatFollowsItsSource) {
+    AudioDevice device = openDevice("dummy");
+    AudioSource& source = sourceOf("sounds/music.wav");
+    source.stream = source.loop = true;
+    source.startTime = 2;
+    source.play();
+    EXPECT_EQ(framesToEnd(source), 600);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(kAllChannels), 0);
+
+    source.setVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    SDL_Delay(2);
+    device.setPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    device.setPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    source.object().destroy();
+    engine.step();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 TEST_F(AudioTest, AMissingClipIsAnErrorBeforeItIsEverPlayed) {
     sourceOf("sounds/absent.wav");
     EXPECT_THROW(engine.step(), FileError);

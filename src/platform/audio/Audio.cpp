@@ -30,6 +30,9 @@ struct Voice {
 bool deviceOpen = false;
 std::array<Voice, kChannels> voices;
 std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> loadedClips;
+// The mixer plays one streamed clip at a time, apart from the channels.
+Ref<AudioSource> musicSource;
+std::map<std::string, std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>> openedStreams;
 
 [[noreturn]] void failToLoad(const std::string& clip) {
     throw FileError(format("cannot read {}: {}", Files::assetPath(clip), SDL_GetError()));
@@ -57,6 +60,20 @@ const Mix_Chunk& loadClip(const std::string& clip) {
         loadedClips.try_emplace(clip, samples, Mix_FreeChunk);
     }
     return *loadedClips.at(clip);
+}
+
+Mix_Music& openStream(const std::string& clip) {
+    if (!openedStreams.contains(clip)) {
+        Mix_Music* music = Mix_LoadMUS(Files::assetPath(clip).c_str());
+        if (!music)
+            failToLoad(clip);
+        openedStreams.try_emplace(clip, music, Mix_FreeMusic);
+    }
+    return *openedStreams.at(clip);
+}
+
+bool playsMusic(const AudioSource& source) {
+    return deviceOpen && musicSource.get() == &source;
 }
 
 // The channel that this source last played on, or -1.
@@ -96,7 +113,10 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     if (std::exchange(deviceOpen, false)) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        musicSource = nullptr;
         loadedClips.clear();
+        openedStreams.clear();
         Mix_CloseAudio();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -107,14 +127,18 @@ bool AudioDevice::isOpen() const {
 }
 
 void AudioDevice::setPaused(bool paused) {
-    if (deviceOpen)
+    if (deviceOpen) {
         (paused ? Mix_Pause : Mix_Resume)(-1);
+        (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    }
 }
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (const int channel = channelOf(*this); channel >= 0)
         Mix_Volume(channel, mixerVolume(volume_));
+    if (playsMusic(*this))
+        Mix_VolumeMusic(mixerVolume(volume_));
 }
 
 void AudioSource::play() {
@@ -123,6 +147,16 @@ void AudioSource::play() {
         return;
     endTime_ = loop ? HUGE_VAL : Time::now() + clipSeconds(clip) - startTime;
 
+    if (stream) {
+        if (!deviceOpen)
+            return;
+        Mix_Music& music = openStream(clip);
+        musicSource = this;
+        Mix_VolumeMusic(mixerVolume(volume_));
+        if (Mix_FadeInMusicPos(&music, loop ? -1 : 1, 0, std::max(0.0f, startTime)) != 0)
+            musicSource = nullptr;
+        return;
+    }
     const int channel = deviceOpen ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0)
         return;
@@ -137,6 +171,10 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     endTime_ = 0;
+    if (playsMusic(*this)) {
+        Mix_HaltMusic();
+        musicSource = nullptr;
+    }
     if (const int channel = channelOf(*this); channel >= 0) {
         Mix_HaltChannel(channel);
         voices[channel].source = nullptr;

@@ -16,6 +16,8 @@ public:
     bool playWhenActive = false;
     // Where in the clip `play` begins, in seconds.
     float startTime = 0;
+    // Read from its file as it plays, rather than held whole: for long music. Only one such source plays at a time.
+    bool stream = false;
 
     float volume() const { return volume_; }
     // From 0 to 1; a playing clip follows at once.

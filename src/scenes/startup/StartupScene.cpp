@@ -35,6 +35,7 @@ SoundManager& createSoundManager() {
     GameObject& root = GameObject::create("SoundManager");
     AudioSource& music = addSound(root, "Audio_backgroundMusic_1", "music");
     music.loop = true;
+    music.stream = true;
     music.playWhenActive = true;
     // Silent until the manager has read the sound level.
     music.setVolume(0);
