@@ -1,5 +1,4 @@
 #include "core/SceneControl.h"
-#include "platform/model/Models.h"
 #include "scenes/people/People.h"
 #include "scenes/stages/Stages.h"
 
@@ -7,7 +6,7 @@ namespace game {
 
 void addBoutiqueStage(GameObject& stage, SceneControl& hub) {
     constexpr float kHeight = People::kAvatarHeight;
-    Models::create("boutiqueRoom", &stage);
+    addFixture("boutiqueRoom", stage);
     hub.pointPlayerButik = stage.addChild("PointPlayerButik");
     hub.light_boutique = addStageLight(stage, "BoutiqueLight");
     hub.camera_boutique = addStageCamera(

@@ -111,15 +111,15 @@ public:
 private:
     void putUpSet(typeEventDialog kind) const {
         const std::string_view name = setFor(kind);
-        GameObject& set = Models::create(name, scenery_);
+        GameObject& set = addFixture(name, *scenery_);
         const bool outdoors = name == "talk_street" || name == "talk_park";
         roomLight_->setEnabled(!outdoors);
         if (outdoors)
             lightAtNight(set);
         if (kind == typeEventDialog::mobile)
-            Models::create("talk_farEnd", scenery_);
+            addFixture("talk_farEnd", *scenery_);
         if (kind == typeEventDialog::meeting)
-            Models::create("talk_tableForTwo", scenery_);
+            addFixture("talk_tableForTwo", *scenery_);
         for (MeshRenderer* renderer : scenery_->getAllInChildren<MeshRenderer>()) {
             if (renderer->object().tag() == LocationManager::kNightTag) {
                 renderer->castShadows = false;

@@ -25,7 +25,7 @@ void addDealershipStage(GameObject& stage, SceneControl& hub) {
     // The hub shows the whole stage, and so its camera, while the player is in a dealership.
     hub.pointCarDealership = stage;
     stage.setActive(false);
-    Models::create("showroom", &stage);
+    addFixture("showroom", stage);
     GameObject& turntable = Models::create("showroomTurntable", &stage);
     turntable.add<Turntable>();
     turntable.addChild("positionObject");

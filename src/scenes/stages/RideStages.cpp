@@ -184,7 +184,8 @@ GameObject& addStage(SceneControl& hub, std::string_view model, Vec3 place, Pane
     GameObject& stage = hub.object().addChild("RideStage");
     stage.setActive(false);
     stage.setPosition(place);
-    GameObject& set = Models::create(model, &stage);
+    // The vehicles that run on its track come after.
+    GameObject& set = addFixture(model, stage);
     set.setLocalEuler({0, kFacingSouth, 0});
 
     auto& director = stage.add<RideDirector>(travel, shot);

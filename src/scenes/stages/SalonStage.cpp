@@ -1,5 +1,4 @@
 #include "core/SceneControl.h"
-#include "platform/model/Models.h"
 #include "scenes/people/People.h"
 #include "scenes/stages/Stages.h"
 
@@ -7,7 +6,7 @@ namespace game {
 
 void addSalonStage(GameObject& stage, SceneControl& hub) {
     constexpr float kHeight = People::kAvatarHeight;
-    Models::create("salonRoom", &stage);
+    addFixture("salonRoom", stage);
     hub.pointPlayerBarbershop = stage.addChild("PointPlayerBarbershop");
     hub.light_beauty_salon = addStageLight(stage, "SalonLight");
     hub.camera_beauty_salon = addStageCamera(stage, "SalonCamera",

@@ -1,9 +1,11 @@
 #include "scenes/stages/Stages.h"
 
 #include "core/SceneControl.h"
+#include "platform/model/Models.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,13 @@ GameObject& addStageCamera(GameObject& stage, std::string name, const StageShot&
     camera.lens = {.fieldOfView = shot.fieldOfView, .farPlane = kStageDepth, .shift = shot.shift};
     camera.background = shot.background;
     return object;
+}
+
+GameObject& addFixture(std::string_view model, GameObject& parent) {
+    GameObject& fixture = Models::create(model, &parent);
+    for (MeshRenderer* renderer : fixture.getAllInChildren<MeshRenderer>())
+        renderer->isStatic = true;
+    return fixture;
 }
 
 GameObject& addStageLight(GameObject& stage, std::string name) {

@@ -32,6 +32,8 @@ struct StageShot {
     Color background;
 };
 
+// A model of the stage's that never moves: drawn with the static batches, and its shadow kept from frame to frame.
+GameObject& addFixture(std::string_view model, GameObject& parent);
 // While it is active it draws in place of the main camera.
 GameObject& addStageCamera(GameObject& stage, std::string name, const StageShot& shot);
 // A warm light from the front and above, for a stage that shuts the sun out.
