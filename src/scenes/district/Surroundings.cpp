@@ -80,7 +80,8 @@ void addBoats(GameObject& root) {
 void addSky(GameObject& root) {
     GameObject& sky = Models::create("city_clouds", &root);
     sky.setPosition(CityView::kMapCentre);
-    sky.get<MeshRenderer>()->castShadows = false;
+    for (MeshRenderer* clouds : sky.getAllInChildren<MeshRenderer>())
+        clouds->castShadows = false;
     sky.add<RotateSky>().RotateSpeed = kSkyDegreesPerSecond;
 }
 
