@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -70,11 +72,21 @@ void StaticBatches::regroup(std::vector<const MeshRenderer*> renderers) {
         batch.pieces.push_back(std::move(piece));
         batch.bounds.include(bounds);
     }
-    for (auto& [key, batch] : batches)
+    std::set<const Mesh*> kept;
+    for (auto& [key, batch] : batches) {
         if (const auto old = batches_.find(key); old != batches_.end() && old->second.pieces == batch.pieces) {
             batch.mesh = std::move(old->second.mesh);
             batch.lastSeen = old->second.lastSeen;
         }
+        for (const Piece& piece : batch.pieces)
+            kept.insert(piece.mesh.get());
+    }
+    // The models share their meshes, which outlive the renderers: those of renderers gone, as with a street left
+    // behind, give up their data.
+    for (const auto& [key, batch] : batches_)
+        for (const Piece& piece : batch.pieces)
+            if (!kept.contains(piece.mesh.get()))
+                piece.mesh->releaseData();
     batches_ = std::move(batches);
 }
 
