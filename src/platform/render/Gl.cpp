@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::gl {
 namespace {
@@ -158,8 +159,16 @@ void Geometry::uploadBytes(const void* vertices, std::size_t size, std::span<con
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size), vertices, usage);
     indexed_ = !indices.empty();
-    if (indexed_)
+    if (!indexed_)
+        return;
+    // Most meshes have few enough vertices for indices of half the size.
+    shortIndices_ = std::ranges::max(indices) <= std::numeric_limits<std::uint16_t>::max();
+    if (shortIndices_) {
+        const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(std::uint16_t)), narrow.data(), usage);
+    } else {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+    }
 }
 
 void Geometry::draw(int first, int count) const {
@@ -167,7 +176,8 @@ void Geometry::draw(int first, int count) const {
         return;
     glBindVertexArray(id_);
     if (indexed_)
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, count, shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * (shortIndices_ ? sizeof(GLushort) : sizeof(GLuint))));
     else
         glDrawArrays(GL_TRIANGLES, first, count);
     ++statistics().drawCalls;

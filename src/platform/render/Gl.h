@@ -92,6 +92,7 @@ private:
 
     unsigned buffers_[2] = {};
     bool indexed_ = false;
+    bool shortIndices_ = false;
     bool filled_ = false;
 };
 
