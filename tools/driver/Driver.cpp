@@ -96,6 +96,9 @@ void Driver::kill() {
     if (engine_)
         Interface::cancelPointers();
     engine_.reset();
+    // What was drawn of the game goes with it, as with its process, and not only at the next picture.
+    if (renderer_)
+        renderer_->releaseUnused();
 }
 
 void Driver::restart() {

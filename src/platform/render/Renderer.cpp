@@ -199,9 +199,7 @@ void Renderer::drawFrame() {
     Parts& parts = *parts_;
     gl::statistics() = {};
     glDisable(GL_SCISSOR_TEST);
-    parts.textures.dropDead();
-    parts.targets.dropDead();
-    parts.drawables.update();
+    releaseUnused();
 
     for (Camera* camera : Camera::all())
         if (camera->target)
@@ -223,6 +221,12 @@ void Renderer::drawFrame() {
     if (!parts.interface)
         parts.interface.emplace(*this);
     parts.interface->draw(screen);
+}
+
+void Renderer::releaseUnused() {
+    parts_->textures.dropDead();
+    parts_->targets.dropDead();
+    parts_->drawables.update();
 }
 
 void Renderer::finish() {

@@ -20,6 +20,8 @@ public:
     ~Renderer();
 
     void drawFrame();
+    // Frees what was kept for things that are gone, as each frame does first.
+    void releaseUnused();
     // Waits until the graphics card has drawn everything.
     void finish();
     // Of the last frame, shadows and interface included.
