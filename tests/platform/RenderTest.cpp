@@ -47,6 +47,22 @@ TEST_F(WorldDrawing, BatchesStaticRenderersAndFollowsTheirSwitches) {
     EXPECT_TRUE(isRed(colorAt({4, 1, 1})));
 }
 
+TEST_F(WorldDrawing, MeshesLetGoOfWhatIsLongGoneAndComeBackWhole) {
+    MeshRenderer& moving = addBox(kRed, {-4, 0.5f, 1}, kOne);
+    MeshRenderer& still = addBox(kRed, {4, 0.5f, 1}, kOne);
+    still.isStatic = true;
+    ASSERT_TRUE(isRed(colorAt({-4, 1, 1})));
+    ASSERT_TRUE(isRed(colorAt({4, 1, 1})));
+    moving.setEnabled(false);
+    still.setEnabled(false);
+    for (int frame = 0; frame < 700; ++frame)
+        renderer.drawFrame();
+    moving.setEnabled(true);
+    still.setEnabled(true);
+    EXPECT_TRUE(isRed(colorAt({-4, 1, 1})));
+    EXPECT_TRUE(isRed(colorAt({4, 1, 1})));
+}
+
 TEST_F(WorldDrawing, ShadowsFollowWhatMovesAndTheSun) {
     Light& sun = addSunFromTheWest();
     const int lit = colorAt({3, 0, 0}).r;

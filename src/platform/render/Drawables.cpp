@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr int kFramesToKeepUnseenCharacter = 600;
+constexpr int kFramesToKeepUnseen = 600;
 // How far a pose may reach out of the modelled one, as a share of its height.
 constexpr float kPoseReach = 0.3f;
 // In a character's own units: room for the largest, in any pose.
@@ -32,9 +32,9 @@ void Drawables::update() {
     ++frame_;
     for (const MeshPtr& mesh : std::exchange(merged_, {}))
         mesh->releaseData();
-    meshes_.dropDead();
+    meshes_.dropDead([this](const Uploaded& mesh) { return frame_ - mesh.lastDrawn > kFramesToKeepUnseen; });
     std::erase_if(characters_, [this](const auto& entry) {
-        return !entry.second.skeleton || frame_ - entry.second.lastDrawn > kFramesToKeepUnseenCharacter;
+        return !entry.second.skeleton || frame_ - entry.second.lastDrawn > kFramesToKeepUnseen;
     });
 
     canvases_.clear();
@@ -125,10 +125,11 @@ std::vector<DrawItem> Drawables::model(const GameObject& root, const Mat4& place
 const GpuMesh& Drawables::uploaded(const MeshPtr& mesh) {
     const Piece asModelled{mesh};
     const bool known = meshes_.has(mesh);
-    const GpuMesh& onCard = meshes_.get(mesh, std::span(&asModelled, 1), false);
+    Uploaded& onCard = meshes_.get(mesh, std::span(&asModelled, 1), false);
+    onCard.lastDrawn = frame_;
     if (!known)
         mesh->releaseData();
-    return onCard;
+    return onCard.mesh;
 }
 
 DrawItem Drawables::rigidItem(const Piece& piece) {

@@ -30,6 +30,13 @@ private:
         int lastDrawn = 0;
     };
 
+    struct Uploaded {
+        Uploaded(std::span<const Piece> pieces, bool skinned) : mesh(pieces, skinned) {}
+
+        GpuMesh mesh;
+        int lastDrawn = 0;
+    };
+
     bool belongsToInterface(const GameObject& object) const;
     // Its data is let go once it is on the card.
     const GpuMesh& uploaded(const MeshPtr& mesh);
@@ -38,7 +45,8 @@ private:
     DrawItem characterItem(std::vector<Piece> parts);
 
     StaticBatches batches_;
-    GpuCache<const Mesh, GpuMesh> meshes_;
+    // The models share their meshes, which outlive the scenes: those long unseen give way.
+    GpuCache<const Mesh, Uploaded> meshes_;
     // The key only tells the characters apart: it may outlive its skeleton.
     std::map<const void*, Character> characters_;
     // The parts merged this frame. Their data is let go at the next, so that all who share a part merge one copy.

@@ -18,7 +18,12 @@ public:
     bool has(const std::shared_ptr<Source>& source) const { return resources_.contains(source); }
 
     void dropDead() {
-        std::erase_if(resources_, [](const auto& entry) { return entry.first.expired(); });
+        dropDead([](const Resource&) { return false; });
+    }
+    // Also those resources of which `unwanted` holds.
+    template <class Predicate>
+    void dropDead(Predicate unwanted) {
+        std::erase_if(resources_, [&](const auto& entry) { return entry.first.expired() || unwanted(entry.second); });
     }
 
 private:
