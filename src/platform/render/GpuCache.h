@@ -26,6 +26,12 @@ public:
         std::erase_if(resources_, [&](const auto& entry) { return entry.first.expired() || unwanted(entry.second); });
     }
 
+    template <class Visit>
+    void forEach(Visit visit) {
+        for (auto& [source, resource] : resources_)
+            visit(resource);
+    }
+
 private:
     std::map<std::weak_ptr<Source>, Resource, std::owner_less<>> resources_;
 };

@@ -24,6 +24,8 @@ namespace {
 
 // A model is drawn this many times as large each way, and shrunk.
 constexpr int kModelOversampling = 2;
+// A camera's working picture is let go when it has drawn nothing for this long; its finished one stays.
+constexpr int kFramesToKeepWorkingPicture = 60;
 // Point lights are chosen around the point this far ahead of a camera that has no focus.
 constexpr float kUsualSubjectDistance = 8;
 // The spot under a character, as a share of the height of its bounds.
@@ -82,12 +84,13 @@ struct Renderer::Parts {
     // What a camera with a target draws into, before and after smoothing.
     struct CameraTarget {
         explicit CameraTarget(const RenderTexture& size)
-            : rough(size.width, size.height),
-              smooth(size.width, size.height, gl::Texture::rgba, gl::Framebuffer::flat) {}
+            : smooth(size.width, size.height, gl::Texture::rgba, gl::Framebuffer::flat) {}
 
-        SmoothTarget rough;
+        // Made when the camera draws, and let go when it has stopped.
+        std::optional<SmoothTarget> rough;
         gl::Framebuffer smooth;
         std::size_t signature = 0;
+        int lastDrawn = 0;
     };
 
     const gl::Texture& upload(const TexturePtr& texture);
@@ -107,6 +110,7 @@ struct Renderer::Parts {
     std::optional<gl::Framebuffer> largeModel;
     GpuCache<Texture, UploadedTexture> textures;
     GpuCache<RenderTexture, CameraTarget> targets;
+    int frame = 0;
 };
 
 const gl::Texture& Renderer::Parts::upload(const TexturePtr& texture) {
@@ -132,8 +136,11 @@ void Renderer::Parts::drawToTarget(Camera& camera) {
         if (std::exchange(target.signature, signature) == signature)
             return;
     }
-    drawCamera(camera, target.rough);
-    target.rough.resolve(target.smooth.id(), screen);
+    if (!target.rough)
+        target.rough.emplace(camera.target->width, camera.target->height);
+    target.lastDrawn = frame;
+    drawCamera(camera, *target.rough);
+    target.rough->resolve(target.smooth.id(), screen);
 }
 
 void Renderer::Parts::drawCamera(Camera& camera, const SmoothTarget& target) {
@@ -224,9 +231,15 @@ void Renderer::drawFrame() {
 }
 
 void Renderer::releaseUnused() {
-    parts_->textures.dropDead();
-    parts_->targets.dropDead();
-    parts_->drawables.update();
+    Parts& parts = *parts_;
+    ++parts.frame;
+    parts.textures.dropDead();
+    parts.targets.dropDead();
+    parts.targets.forEach([&parts](auto& target) {
+        if (parts.frame - target.lastDrawn > kFramesToKeepWorkingPicture)
+            target.rough.reset();
+    });
+    parts.drawables.update();
 }
 
 void Renderer::finish() {

@@ -121,6 +121,29 @@ TEST_F(DrawingTest, APictureStandsUprightAndTurnsWithItsObject) {
     EXPECT_EQ(draw().pixel(80, 50), Color32::from(kBlue));
 }
 
+TEST_F(DrawingTest, ACameraPictureStaysWhileItsCameraRests) {
+    MeshRenderer& box = addBox(kRed, kZero, Vec3(20));
+    box.layer = kMapLayer;
+    Camera& mapCamera = *camera.object().copy().get<Camera>();
+    mapCamera.layers = kMapLayer;
+    mapCamera.background = kBlue;
+    mapCamera.target = std::make_shared<RenderTexture>();
+    addRect(canvas, {100, 100}).add<Image>(Sprite::picture(mapCamera.target));
+    const auto redAtTheMiddle = [this] {
+        const Color32 shown = draw().pixel(50, 50);
+        return shown.r > 80 && shown.g < 20 && shown.b < 20;
+    };
+    EXPECT_TRUE(redAtTheMiddle());
+
+    mapCamera.setEnabled(false);
+    box.setEnabled(false);
+    for (int frame = 0; frame < 100; ++frame)
+        renderer.drawFrame();
+    EXPECT_TRUE(redAtTheMiddle()) << "the last picture stays";
+    mapCamera.setEnabled(true);
+    EXPECT_EQ(draw().pixel(50, 50), Color32::from(kBlue)) << "and gives way to the next";
+}
+
 TEST_F(DrawingTest, ASignFollowsItsPlaceInTheWorldUntilItIsCoveredOrTooFar) {
     Canvas& sign = *canvas.get<Canvas>();
     sign.inWorld = true;
