@@ -96,6 +96,36 @@ TEST_F(WorldDrawing, ASimplerCasterCastsTheShadowInItsPlace) {
     EXPECT_EQ(colorAt({4.2f, 0, 0}).r, lit) << "the top half casts no shadow";
 }
 
+TEST_F(WorldDrawing, StaticShadowsStayPutWhileTheViewAndTheSunMoveOn) {
+    Light& sun = addSunFromTheWest();
+    const int lit = colorAt({3, 0, 0}).r;
+    for (float x = -8; x <= 40; x += 8)
+        addBox(kRed, {x, 2, 0}, {2, 4, 2}).isStatic = true;
+    // In small steps, so that what is drawn ahead of need takes over from what was.
+    for (float x = 0; x <= 32; x += 0.5f) {
+        camera.object().setPosition({x, 16, -16});
+        const float box = std::round(x / 8) * 8;
+        ASSERT_LT(colorAt({box + 3, 0, 0}).r, lit - 50) << "at " << x;
+        ASSERT_EQ(colorAt({box + 4, 0, -3}).r, lit) << "at " << x;
+    }
+    const auto shadedAround = [&](Vec3 centre) {
+        std::vector<bool> shaded;
+        for (float x = -4; x <= 4; x += 0.5f)
+            for (float z = -4; z <= 4; z += 0.5f)
+                shaded.push_back(colorAt(centre + Vec3(x, 0, z)).r < lit - 50);
+        return shaded;
+    };
+    for (float turn = 90; turn >= 60; turn -= 0.5f) {
+        sun.object().setLocalEuler({45, turn, 0});
+        renderer.drawFrame();
+    }
+    const std::vector<bool> followed = shadedAround({32, 0, 0});
+    sun.object().setLocalEuler({45, -90, 0});
+    renderer.drawFrame();
+    sun.object().setLocalEuler({45, 60, 0});
+    EXPECT_EQ(followed, shadedAround({32, 0, 0})) << "a sun that turns slowly is followed as one that jumps";
+}
+
 TEST_F(WorldDrawing, LampLightsAPoolWithinItsRange) {
     const int dark = colorAt(kZero).r;
     Light& lamp = GameObject::create("Lamp").add<Light>();

@@ -19,6 +19,7 @@ public:
     void drawSolid(std::optional<Vec3> eye) const;
     void drawSeeThrough() const { geometry_.draw(solidCount_, indexCount_ - solidCount_); }
     void drawAll() const { geometry_.draw(0, indexCount_); }
+    int solidTriangles() const { return solidCount_ / 3; }
 
 private:
     // A run of solid faces that all look the same way. None can be seen from behind the rearmost.

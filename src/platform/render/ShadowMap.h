@@ -2,10 +2,13 @@
 
 #include "platform/render/StaticBatches.h"
 
+#include <optional>
+
 namespace platform {
 
-// The depths that the sun sees over the ground in view. The static batches are drawn only when the sun has turned or
-// the view has wandered off; each frame merely wipes the places of the moving things and draws those anew.
+// The depths that the sun sees over the ground in view. Those of the static batches are kept from frame to frame, and
+// drawn anew a slice a frame, ahead of need: before the view comes near the edge of what they cover, and when the sun
+// has turned a little. Each frame merely wipes the places of the moving things and draws those anew.
 class ShadowMap {
 public:
     ShadowMap();
@@ -14,12 +17,12 @@ public:
                 std::span<const DrawItem> moving);
 
     const gl::Texture& texture() const { return complete_.texture(); }
-    const Mat4& worldToClip() const { return worldToClip_; }
+    const Mat4& worldToClip() const { return shown_.worldToClip; }
     // In world units.
     float texelSize() const;
 
 private:
-    // What the static depths were drawn for.
+    // What static depths were drawn for.
     struct Setting {
         Vec3 sunDirection = kZero;
         Layers layers = 0;
@@ -27,21 +30,37 @@ private:
 
         bool operator==(const Setting&) const = default;
     };
+    struct Cover {
+        Setting setting;
+        // As the sun sees it.
+        Bounds covered;
+        Mat4 worldToClip{1};
+    };
+    // Static depths on their way into the other texture.
+    struct Coming {
+        Cover cover;
+        std::vector<DrawItem> casters;
+        double begun = 0;
+        std::size_t drawn = 0;
+    };
 
-    void cover(const Bounds& needed, Quat sunRotation);
-    void drawCasters(std::span<const DrawItem> items) const;
+    static Cover coverOf(const Bounds& needed, Quat sunRotation, const Setting& setting);
+    // Draws into the texture that is not shown, from the start or on from where it stopped. True once all is drawn.
+    bool drawComing(bool all);
+    void show(Cover cover);
+    void drawCaster(const DrawItem& item, const Cover& cover) const;
     Viewport areaOf(const Bounds& bounds) const;
 
     gl::Program rigidProgram_;
     gl::Program skinnedProgram_;
-    gl::Framebuffer still_;
+    // The static depths: the ones shown, and the ones to come.
+    gl::Framebuffer stills_[2];
     gl::Framebuffer complete_;
-    Setting setting_;
+    int shownStill_ = 0;
+    Cover shown_;
+    std::optional<Coming> coming_;
     double stillTime_ = -1;
-    // As the sun sees it.
-    Bounds covered_;
-    Mat4 worldToClip_{1};
-    // Where `complete_` differs from `still_`.
+    // Where `complete_` differs from the static depths shown.
     std::vector<Viewport> stale_;
 };
 
