@@ -46,8 +46,8 @@ public:
             laps->start();
         engine.step();
         logic_.stop();
+        // The frame is shown while the next is drawn, as in the game.
         renderer.drawFrame();
-        renderer.finish();
         for (Laps* laps : {&whole_, &mainThread_, &processor_})
             laps->stop();
         most_.triangles = std::max(most_.triangles, renderer.statistics().triangles);
@@ -81,6 +81,9 @@ void Driver::filmFrame() {
 Driver::FrameTimes Driver::film(const std::function<void()>& play) {
     Film film(*this);
     play();
+    // The last frame is left drawn, as for a picture.
+    if (renderer_)
+        renderer_->finish();
     return film.times();
 }
 

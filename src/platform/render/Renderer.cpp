@@ -98,6 +98,11 @@ struct Renderer::Parts {
     void drawToTarget(Camera& camera);
     void drawCamera(Camera& camera, const SmoothTarget& target);
     void drawWorld(const Camera& camera, const SmoothTarget& target);
+    void showDrawnFrame();
+
+    Window* window = nullptr;
+    // A frame drawn in software is shown while the next one is on its way.
+    bool framePending = false;
 
     Drawables drawables;
     Cutaway cutaway;
@@ -106,7 +111,10 @@ struct Renderer::Parts {
     ParticlePainter particles;
     std::optional<InterfaceRenderer> interface;
     std::optional<ShadowMap> shadows;
-    std::optional<SmoothTarget> roughScreen;
+    // In software the screen's picture is drawn into each in turn, so that one frame's can be filtered while the next
+    // is drawn.
+    std::optional<SmoothTarget> roughScreens[2];
+    int roughScreen = 0;
     std::optional<gl::Framebuffer> largeModel;
     GpuCache<Texture, UploadedTexture> textures;
     GpuCache<RenderTexture, CameraTarget> targets;
@@ -196,9 +204,23 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     for (const ParticleSystem* system : drawables.particleSystems(frustum, camera.layers))
         particles.add(*system, system->object().worldMatrix(), view.rotation);
     particles.draw(scene.worldToClip);
+    // The picture is about to be filtered, which waits until the map has been read.
+    if (scene.shadows)
+        shadows->wipeMoving();
 }
 
-Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {}
+void Renderer::Parts::showDrawnFrame() {
+    if (!std::exchange(framePending, false))
+        return;
+    // As a window's swap does in software, so that a surface that no display shows takes as long.
+    if (gl::inSoftware())
+        glFinish();
+    window->present();
+}
+
+Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {
+    parts_->window = &window;
+}
 
 Renderer::~Renderer() = default;
 
@@ -217,17 +239,30 @@ void Renderer::drawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, area.width, area.height);
     if (Camera* camera = Camera::onScreen()) {
-        if (!parts.roughScreen || parts.roughScreen->area() != area)
-            parts.roughScreen.emplace(area.width, area.height);
-        parts.roughScreen->setHidden(hiddenPart(screen, area));
-        parts.drawCamera(*camera, *parts.roughScreen);
-        parts.roughScreen->resolve(0, parts.screen);
+        if (gl::inSoftware())
+            parts.roughScreen = 1 - parts.roughScreen;
+        std::optional<SmoothTarget>& rough = parts.roughScreens[parts.roughScreen];
+        if (!rough || rough->area() != area) {
+            parts.showDrawnFrame();
+            rough.emplace(area.width, area.height);
+        }
+        rough->setHidden(hiddenPart(screen, area));
+        parts.drawCamera(*camera, *rough);
+        // The last frame waits for this one's world to be under way, and its own window.
+        parts.showDrawnFrame();
+        rough->resolve(0, parts.screen);
     } else {
+        parts.showDrawnFrame();
         gl::clear(Color::hex(0x000000));
     }
     if (!parts.interface)
         parts.interface.emplace(*this);
     parts.interface->draw(screen);
+    parts.framePending = true;
+    if (gl::inSoftware())
+        glFlush();
+    else
+        parts.showDrawnFrame();
 }
 
 void Renderer::releaseUnused() {

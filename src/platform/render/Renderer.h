@@ -19,6 +19,8 @@ public:
     explicit Renderer(Window& window);
     ~Renderer();
 
+    // Draws a frame and shows it on the window. In software the processor is both the graphics card and what feeds it,
+    // so a frame is shown only once the next one's world is under way, and its pixels are drawn meanwhile.
     void drawFrame();
     // Frees what was kept for things that are gone, as each frame does first.
     void releaseUnused();

@@ -126,16 +126,24 @@ void ShadowMap::update(const View& view, float aspect, Vec3 sunDirection, Layers
         }
     }
 
+    wipeMoving();
     complete_.bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stills_[shownStill_].id());
-    for (const auto [x, y, width, height] : std::exchange(stale_, {}))
-        glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     for (const DrawItem& item : moving)
         drawCaster(item, shown_);
     for (const DrawItem& item : moving)
         if (item.castShadows)
             stale_.push_back(areaOf(item.bounds));
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::wipeMoving() {
+    if (stale_.empty())
+        return;
+    const gl::TargetScope scope;
+    complete_.bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stills_[shownStill_].id());
+    for (const auto [x, y, width, height] : std::exchange(stale_, {}))
+        glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 ShadowMap::Cover ShadowMap::coverOf(const Bounds& needed, Quat sunRotation, const Setting& setting) {

@@ -16,6 +16,11 @@ public:
     void update(const View& view, float aspect, Vec3 sunDirection, Layers layers, StaticBatches& batches,
                 std::span<const DrawItem> moving);
 
+    // Puts the static depths back where the moving things were drawn, as the next update would. In software this
+    // copy is the processor's, and waits until all that reads the map is drawn; so it is best done where the frame
+    // waits for those pixels anyway, rather than while the next frame's shadows could be on their way.
+    void wipeMoving();
+
     const gl::Texture& texture() const { return complete_.texture(); }
     const Mat4& worldToClip() const { return shown_.worldToClip; }
     // In world units.

@@ -53,7 +53,6 @@ void Application::run() {
         tapAwaitsFrame_ = false;
         showKeyboardForField();
         renderer_.drawFrame();
-        window_.present();
     }
     engine_.notifyQuit();
 }
