@@ -238,6 +238,8 @@ void Renderer::drawFrame() {
     const Viewport area{0, 0, window_.width(), window_.height()};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, area.width, area.height);
+    if (!parts.interface)
+        parts.interface.emplace(*this);
     if (Camera* camera = Camera::onScreen()) {
         if (gl::inSoftware())
             parts.roughScreen = 1 - parts.roughScreen;
@@ -250,14 +252,14 @@ void Renderer::drawFrame() {
         parts.drawCamera(*camera, *rough);
         // The last frame waits for this one's world to be under way, and its own window.
         parts.showDrawnFrame();
+        parts.interface->prepare(screen);
         rough->resolve(0, parts.screen);
     } else {
         parts.showDrawnFrame();
+        parts.interface->prepare(screen);
         gl::clear(Color::hex(0x000000));
     }
-    if (!parts.interface)
-        parts.interface.emplace(*this);
-    parts.interface->draw(screen);
+    parts.interface->draw();
     parts.framePending = true;
     if (gl::inSoftware())
         glFlush();

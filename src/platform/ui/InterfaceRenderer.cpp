@@ -145,7 +145,8 @@ Rect InterfaceRenderer::coveredArea(const Layout& screen) {
     return largest;
 }
 
-void InterfaceRenderer::draw(const Layout& screen) {
+void InterfaceRenderer::prepare(const Layout& screen) {
+    models_.drawChanged();
     const Layout signs = layOutSigns(screen);
     const auto paintAll = [&] {
         paint(signs);
@@ -157,6 +158,9 @@ void InterfaceRenderer::draw(const Layout& screen) {
         list_.clear();
         paintAll();
     }
+}
+
+void InterfaceRenderer::draw() {
     list_.draw(screenArea().size());
     models_.finishFrame();
 }

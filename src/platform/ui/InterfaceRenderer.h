@@ -18,8 +18,12 @@ public:
     // The largest rectangle of pixels that an opaque panel will cover; there is no use in drawing anything under it.
     static Rect coveredArea(const Layout& screen);
 
-    // Over what the current target holds. It is as large as `System::screen()`.
-    void draw(const Layout& screen);
+    // Lays out and paints the canvases, and makes the pictures of models that they show for the first time. In
+    // software that is best done while nothing is being drawn, for then what it puts on the graphics card waits for
+    // nothing.
+    void prepare(const Layout& screen);
+    // What was prepared, over what the current target holds. It is as large as `System::screen()`.
+    void draw();
 
 private:
     void paint(const Layout& layout);

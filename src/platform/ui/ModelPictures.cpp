@@ -123,7 +123,7 @@ void ModelPictures::show(Entry& entry) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void ModelPictures::finishFrame() {
+void ModelPictures::drawChanged() {
     std::vector<Entry*> due;
     for (Entry& entry : entries_)
         if (std::exchange(entry.due, false) && entry.model)
@@ -133,6 +133,9 @@ void ModelPictures::finishFrame() {
         draw(*entry);
     for (Entry* entry : due)
         show(*entry);
+}
+
+void ModelPictures::finishFrame() {
     ++frame_;
     framesPerTurn_ = 1 + std::max(std::exchange(changedCount_, 0) - 1, 0) / kRedrawsPerFrame;
     entries_.remove_if([](Entry& entry) {

@@ -16,17 +16,20 @@ class Renderer;
 //
 // A software rasteriser makes whoever reads a texture that it has recently drawn into wait until all that it has been
 // given is drawn. So a picture is drawn in a texture of its own and copied onto a sheet, which the interface reads;
-// and one that is already on the screen is drawn anew after the interface, to show in the next frame. The frame then
-// waits once, at its end. Pictures of one size share a sheet, so that a list draws them all at once.
+// and one that is already on the screen is drawn anew once the frame that found it changed has been drawn, before
+// anything else is, so that it waits only for itself. Pictures of one size share a sheet, so that a list draws them
+// all at once.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
 
     // None for a view without a model. The bottom row comes first.
     std::optional<Painter::Picture> pictureOf(ModelView& model, int width, int height);
-    // Once a frame, after the interface has read the pictures: draws those that changed, and drops those that have
-    // not been asked for in a while.
+    // Once a frame, after the interface has read the pictures: drops those that have not been asked for in a while.
     void finishFrame();
+    // Draws anew the pictures that changed in the last frame, and puts them on their sheets, before the interface asks
+    // for any. Best called once that frame has been drawn, and before anything else is.
+    void drawChanged();
 
 private:
     struct Sheet {
@@ -46,7 +49,7 @@ private:
         ModelFraming framing;
         std::size_t signature = 0;
         bool empty = false;
-        // Drawn anew at the end of the frame.
+        // Drawn anew before the next frame's interface.
         bool due = false;
         int framesUnused = 0;
     };
