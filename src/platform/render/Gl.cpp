@@ -233,9 +233,21 @@ Framebuffer::Framebuffer(int width, int height, Texture::Format format, Use use)
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
+Framebuffer::Framebuffer(SharedDepths depths)
+    : texture_(depths.of.texture_.width(), depths.of.texture_.height(), Texture::rgba), depth_(depths.of.depth_),
+      ownsDepth_(false) {
+    const GLint previous = currentFramebuffer();
+    glGenFramebuffers(1, &id_);
+    glBindFramebuffer(GL_FRAMEBUFFER, id_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &id_);
-    glDeleteRenderbuffers(1, &depth_);
+    if (ownsDepth_)
+        glDeleteRenderbuffers(1, &depth_);
 }
 
 void Framebuffer::bind() const {

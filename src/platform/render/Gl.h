@@ -122,6 +122,11 @@ public:
     enum Use { meshes, flat };
 
     Framebuffer(int width, int height, Texture::Format format = Texture::rgba, Use use = meshes);
+    // An `rgba` one for meshes, as large as `of`, that draws against its depth buffer. `of` must outlive it.
+    struct SharedDepths {
+        const Framebuffer& of;
+    };
+    explicit Framebuffer(SharedDepths depths);
     ~Framebuffer();
 
     const Texture& texture() const { return texture_; }
@@ -132,6 +137,7 @@ public:
 private:
     Texture texture_;
     unsigned depth_ = 0;
+    bool ownsDepth_ = true;
 };
 
 // Puts back, at the end of its scope, the framebuffer, viewport and scissor test that it found, and leaves the state

@@ -111,10 +111,7 @@ struct Renderer::Parts {
     ParticlePainter particles;
     std::optional<InterfaceRenderer> interface;
     std::optional<ShadowMap> shadows;
-    // In software the screen's picture is drawn into each in turn, so that one frame's can be filtered while the next
-    // is drawn.
-    std::optional<SmoothTarget> roughScreens[2];
-    int roughScreen = 0;
+    std::optional<SmoothTarget> roughScreen;
     std::optional<gl::Framebuffer> largeModel;
     GpuCache<Texture, UploadedTexture> textures;
     GpuCache<RenderTexture, CameraTarget> targets;
@@ -241,13 +238,13 @@ void Renderer::drawFrame() {
     if (!parts.interface)
         parts.interface.emplace(*this);
     if (Camera* camera = Camera::onScreen()) {
-        if (gl::inSoftware())
-            parts.roughScreen = 1 - parts.roughScreen;
-        std::optional<SmoothTarget>& rough = parts.roughScreens[parts.roughScreen];
+        std::optional<SmoothTarget>& rough = parts.roughScreen;
         if (!rough || rough->area() != area) {
             parts.showDrawnFrame();
-            rough.emplace(area.width, area.height);
+            rough.emplace(area.width, area.height, true);
         }
+        // So that this frame's world need not wait for the last one's picture to be filtered.
+        rough->turn();
         rough->setHidden(hiddenPart(screen, area));
         parts.drawCamera(*camera, *rough);
         // The last frame waits for this one's world to be under way, and its own window.

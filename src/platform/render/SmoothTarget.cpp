@@ -12,9 +12,12 @@ constexpr int kSamples = 4;
 
 } // namespace
 
-SmoothTarget::SmoothTarget(int width, int height) : plain_(width, height) {
-    if (gl::inSoftware())
+SmoothTarget::SmoothTarget(int width, int height, bool twoPictures) : plain_(width, height) {
+    if (gl::inSoftware()) {
+        if (twoPictures)
+            other_.emplace(gl::Framebuffer::SharedDepths{plain_});
         return;
+    }
     const gl::TargetScope scope;
     glGenFramebuffers(1, &multisampled_);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
@@ -55,7 +58,7 @@ bool SmoothTarget::hides(const Bounds& box, const Mat4& worldToClip) const {
 }
 
 void SmoothTarget::begin(Color background) const {
-    plain_.bind();
+    picture().bind();
     if (multisampled_)
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
     gl::clear(background);
@@ -76,13 +79,13 @@ void SmoothTarget::resolve(unsigned framebuffer, ScreenPainter& painter) const {
     };
     if (multisampled_) {
         // Samples resolve only into their own format, which the window may not have.
-        copy(multisampled_, plain_.id());
-        copy(plain_.id(), framebuffer);
+        copy(multisampled_, picture().id());
+        copy(picture().id(), framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, all.width, all.height);
     if (!multisampled_) {
-        painter.drawSmoothed(plain_.texture(), hidden_);
+        painter.drawSmoothed(picture().texture(), hidden_);
         // The filter runs while the interface is laid out.
         glFlush();
     }

@@ -2,6 +2,8 @@
 
 #include "platform/render/Gl.h"
 
+#include <optional>
+
 namespace platform {
 
 class ScreenPainter;
@@ -10,12 +12,15 @@ class ScreenPainter;
 // pixel. That is too slow for a software rasteriser, whose picture is filtered afterwards instead.
 class SmoothTarget {
 public:
-    SmoothTarget(int width, int height);
+    // With `twoPictures`, in software, one frame's picture can be filtered while the next is drawn into the other.
+    SmoothTarget(int width, int height, bool twoPictures = false);
     ~SmoothTarget();
     SmoothTarget(const SmoothTarget&) = delete;
     SmoothTarget& operator=(const SmoothTarget&) = delete;
 
     Viewport area() const { return plain_.area(); }
+    // Draws into the other picture from now on, if there are two.
+    void turn() { onOther_ = other_ && !onOther_; }
     // No later picture need be right in that part of the target, which something else will cover.
     void setHidden(Viewport part) { hidden_ = part; }
     // Whether all that could be drawn of the box lies in that part.
@@ -29,7 +34,12 @@ public:
 private:
     Viewport unread() const;
 
+    const gl::Framebuffer& picture() const { return onOther_ ? *other_ : plain_; }
+
     gl::Framebuffer plain_;
+    // The other picture, which shares the depths of the first.
+    std::optional<gl::Framebuffer> other_;
+    bool onOther_ = false;
     Viewport hidden_;
     unsigned multisampled_ = 0;
     unsigned samples_[2] = {};
