@@ -86,7 +86,7 @@ void SmoothTarget::resolve(unsigned framebuffer, ScreenPainter& painter) const {
     glViewport(0, 0, all.width, all.height);
     if (!multisampled_) {
         painter.drawSmoothed(picture().texture(), hidden_);
-        // The filter runs while the interface is laid out.
+        // The filter runs while the interface's drawing is sent.
         glFlush();
     }
 }
