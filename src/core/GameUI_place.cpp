@@ -10,6 +10,7 @@
 #include "panels/Panel_CompanyManagement.h"
 #include "panels/Panel_Courses.h"
 #include "panels/Panel_Store.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/ui/ScreenRect.h"
 #include "world/BuildObject.h"
 
@@ -92,6 +93,7 @@ void GameUI::closePlace() {
 }
 
 void GameUI::leaveBuilding() {
+    const bool discharged = isInside(typeBuilds::hospital);
     closePlace();
     playerData().currentBuild = nullptr;
     hub().type_place = TypePlace::main;
@@ -100,8 +102,15 @@ void GameUI::leaveBuilding() {
     hub().update_visible_place();
     hub().update_visible_camera();
     updateVisibleUI();
-    if (BuildObject* door = avatar().current_buildObject)
+    BuildObject* door = avatar().current_buildObject;
+    if (discharged) {
+        // A patient who has just been let out is not offered the hospital's door again.
+        avatar().object().get<CharacterController>()->settleInTriggers();
+        if (door)
+            door->onTriggerExit(avatar().object());
+    } else if (door) {
         door->onTriggerEnter(avatar().object());
+    }
 }
 
 void GameUI::close_lowerPanel(GameObject& panel_object) {

@@ -142,8 +142,9 @@ TEST_F(DailyLifeTest, NeglectEndsInHospitalUntilCured) {
     for (int hour = 0; hour < 60 && player.health < 99; ++hour)
         perform("text=Watch TV");
     game.tap("Button_CancelAction");
+    game.wait(1);
     EXPECT_FALSE(player.currentBuild);
-    EXPECT_EQ(game.textOf("text_buildName"), sceneData().hospital->nameOfPlace);
+    EXPECT_FALSE(game.find("panel_BuildActions"));
 
     game.walk(kHome);
     EXPECT_EQ(game.textOf("text_buildName"), building(kHome).nameOfPlace);

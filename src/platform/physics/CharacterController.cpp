@@ -114,13 +114,7 @@ void CharacterController::onDisable() {
 void CharacterController::reportTriggers() {
     if (!running() || !reportsTriggers)
         return;
-    const Capsule capsule(*this);
-    const Vec3 feet = object().position();
-    std::vector<Ref<BoxCollider>> now;
-    for (BoxCollider* collider : BoxCollider::all())
-        if (collider->isTrigger && capsule.overlap(feet, *collider))
-            now.emplace_back(collider);
-
+    const std::vector<Ref<BoxCollider>> now = overlappedTriggers();
     const std::vector<Ref<BoxCollider>> before = std::exchange(triggersEntered_, now);
     const auto report = [this](const auto& triggers, const auto& except, void (Component::*callBack)(GameObject&)) {
         for (BoxCollider* trigger : triggers)
@@ -130,6 +124,20 @@ void CharacterController::reportTriggers() {
     };
     report(before, now, &Component::onTriggerExit);
     report(now, before, &Component::onTriggerEnter);
+}
+
+void CharacterController::settleInTriggers() {
+    triggersEntered_ = overlappedTriggers();
+}
+
+std::vector<Ref<BoxCollider>> CharacterController::overlappedTriggers() const {
+    const Capsule capsule(*this);
+    const Vec3 feet = object().position();
+    std::vector<Ref<BoxCollider>> overlapped;
+    for (BoxCollider* collider : BoxCollider::all())
+        if (collider->isTrigger && capsule.overlap(feet, *collider))
+            overlapped.emplace_back(collider);
+    return overlapped;
 }
 
 } // namespace platform

@@ -27,8 +27,12 @@ public:
     void onDisable() override;
     // Called by the physics step.
     void reportTriggers();
+    // Takes the triggers that it stands in now for entered, so that they report no entry.
+    void settleInTriggers();
 
 private:
+    std::vector<Ref<BoxCollider>> overlappedTriggers() const;
+
     std::vector<Ref<BoxCollider>> triggersEntered_;
 };
 
