@@ -64,7 +64,7 @@ WeightRange weightRangeOf(const PlayerData& player) {
 } // namespace
 
 void MyPlayer::save_Clothes(structClothesPlayer look) {
-    look.idLook = player_data->idLook = GlobalFunctions::getRandomID(look.idMainSet);
+    look.idLook = player_data->idLook = GlobalFunctions::getFreeRandomID(look.idMainSet, player_data->clothes);
     addRow(player_data->clothes, player_data->idLook, std::move(look));
 }
 

@@ -1,6 +1,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneData.h"
 #include "data/DataGame.h"
+#include "data/GlobalFunctions.h"
 #include "data/Records.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ std::vector<CarWithModel> MyPlayer::getCarsInThePlace() const {
 void MyPlayer::saveNewCar(const Car& car) {
     auto bought = std::make_shared<Car>();
     bought->fill(car);
+    if (player_data->cars.contains(bought->idCar))
+        bought->idCar = GlobalFunctions::getFreeRandomID("Car", player_data->cars);
     bought->petrol = bought->petrolMax * kTankShareOfNewCar;
     bought->currentBuild = player_data->currentBuild;
     if (bought->currentBuild)

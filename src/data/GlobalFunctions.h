@@ -30,6 +30,14 @@ Sprite getIconPoints(std::string_view key);
 
 // The prefix, "_" and twelve digits.
 std::string getRandomID(std::string_view prefix);
+// One that the table does not hold yet. Chance replayed from an old seed would otherwise draw a key again.
+template <class Rows>
+std::string getFreeRandomID(std::string_view prefix, const Rows& table) {
+    std::string id = getRandomID(prefix);
+    while (table.contains(id))
+        id = getRandomID(prefix);
+    return id;
+}
 
 // With the bonuses to charm and popularity. A key that names no skill has 0 points and meets no need.
 int getPointsPlayer(std::string_view key, const MyPlayer& myPlayer);

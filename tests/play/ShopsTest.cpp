@@ -2,6 +2,7 @@
 #include "panels/Panel_BuildActions.h"
 #include "panels/Panel_Store.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "support/LifeTest.h"
 
@@ -230,6 +231,21 @@ TEST_F(ShopsTest, CarsComeCheapestFirstAndEachPurchaseParksOne) {
     ASSERT_EQ(playerData().cars.size(), 2u);
     for (const auto& [id, car] : playerData().cars)
         EXPECT_EQ(std::pair(car->status, car->idBuild), std::pair(1, std::string(kDealership)));
+}
+
+// Chance replayed from the seed of a game whose save already holds its draws.
+TEST_F(ShopsTest, AReplayedSeedNeverGivesTwoPossessionsOneKey) {
+    const Car& model = *DataGame::dict_Cars.begin()->second;
+    const structClothesPlayer look = playerData().clothes.begin()->second;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        platform::Random::seed(7);
+        avatar().saveNewCar(model);
+        platform::Random::seed(7);
+        avatar().save_Clothes(look);
+    }
+    EXPECT_EQ(playerData().cars.size(), 2u);
+    EXPECT_EQ(playerData().clothes.count(playerData().idLook), 1u);
+    EXPECT_EQ(playerData().clothes.size(), 3u);
 }
 
 TEST_F(ShopsTest, ManagingABoutiqueFromItsDoorKeepsTheStreetInView) {
