@@ -71,7 +71,7 @@ std::string MyPlayer::updateParametr(const std::string& idParametr, int count, b
         const std::string report = format("{0} +{1}", GlobalFunctions::getNameFromID(idParametr), gain);
         if (returnText)
             return report;
-        showMessage(report + std::string(kGainPause, ' '), "Points");
+        showMessage(report + std::string(kGainPause, ' '), locText("Points"));
     }
     announce(getNewJobs(before, getAvailableJobs()));
     return {};
