@@ -17,6 +17,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <string_view>
+#include <vector>
 
 namespace game {
 namespace {
@@ -60,13 +62,29 @@ void launchAndWalk(const std::string& dataFolder) {
 }
 
 double timeLaunch(const std::string& dataFolder, const std::string& shaderFolder) {
-    setenv("MESA_SHADER_CACHE_DIR", shaderFolder.c_str(), true);
-    setenv("SDL_AUDIODRIVER", "dummy", false);
+    // The child alone keeps its shaders there: the benchmark's own drawing goes on with the cache that it had.
+    std::vector<std::string> variables;
+    bool chosenSound = false;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        if (entry.starts_with("MESA_SHADER_CACHE_DIR="))
+            continue;
+        chosenSound |= entry.starts_with("SDL_AUDIODRIVER=");
+        variables.emplace_back(entry);
+    }
+    variables.push_back("MESA_SHADER_CACHE_DIR=" + shaderFolder);
+    if (!chosenSound)
+        variables.emplace_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
     const char* arguments[] = {"/proc/self/exe", kLaunchOption, dataFolder.c_str(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     int status = 0;
-    if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0 ||
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environment.data()) != 0 ||
         waitpid(child, &status, 0) != child || status != 0)
         throw std::runtime_error("the launch failed");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
