@@ -44,7 +44,7 @@ ClosingMessage takeContact(Human& person) {
     sceneData().addContacts(&person);
     if (person.pointsFriend > kLikingForRhetoricPoint || person.pointsSympathy > kLikingForRhetoricPoint)
         avatar().updateParametr("points_rhetoric", 1);
-    return {kContactMessageDelay, person.nameHuman + " is saved in contacts.", locText("Contacts")};
+    return {kContactMessageDelay, person.nameHuman + " " + locText("is saved in contacts."), locText("Contacts")};
 }
 
 void endConversation(Human& person) {

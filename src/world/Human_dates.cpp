@@ -23,10 +23,11 @@ void Human::fixDate(int minutesAhead) {
 }
 
 std::string Human::describeDate() const {
-    std::string place = build_date->nameOfPlace;
+    std::string place = locText(build_date->nameOfPlace);
     if (build_date->company && !build_date->company->name.empty())
         place += " " + build_date->company->name;
-    return format("Date with {} at the '{}' at {}.", nameHuman, place, GlobalFunctions::getTimeText(time_date));
+    return format("{} {} {} '{}' {} {}.", locText("Date with"), nameHuman, locText("at the"), place, locText("at"),
+                  GlobalFunctions::getTimeText(time_date));
 }
 
 Human::Orders Human::offerOfDatePlace() const {
