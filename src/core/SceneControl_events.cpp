@@ -3,6 +3,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "core/SceneData.h"
+#include "data/Build.h"
 #include "data/DefaultsData.h"
 #include "data/GlobalFunctions.h"
 #include "data/Records.h"
@@ -62,6 +63,12 @@ void admitToHospital(float minute) {
                     "Hospital");
 }
 
+// A job taken from the catalogue names its workplace by the company alone.
+bool atWork(const PlayerData& player) {
+    const auto& building = player.currentBuild;
+    return building && (building->idBuild == player.jobData->idBuild || building->workHere(player));
+}
+
 void remindOfWork(float minute) {
     const PlayerData& player = playerData();
     const auto job = player.jobData;
@@ -72,7 +79,7 @@ void remindOfWork(float minute) {
     const bool nightShift = job->workTimes.endsAfterMidnight();
     if (player.day < job->dayWork || job->checkHoliday(rotaDay, player.dayWeek, nightShift)) {
         showMessage(locText("Today is a day off!"));
-    } else if (!job->id.empty() && !isInside(job->idBuild)) {
+    } else if (!job->id.empty() && !atWork(player)) {
         showMessage(locText("The working day will start in 2 hours."));
         if (hub().speedTime > 1)
             hub().speedTime = DefaultsData::fastTime_2 / 2;

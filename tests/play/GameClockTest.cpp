@@ -2,6 +2,7 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "data/ActionMyPlayer.h"
+#include "data/DataGame.h"
 #include "data/DefaultsData.h"
 #include "platform/render/Light.h"
 #include "support/ClockTest.h"
@@ -214,6 +215,21 @@ TEST_F(GameClockTest, TheWorkReminderWakesASleeper) {
     startAction(at(8));
     waitFor([] { return !hub().selectedAction; });
     EXPECT_EQ(playerData().timeValue, at(8));
+    expectMessage("The working day will start in 2 hours.");
+}
+
+TEST_F(GameClockTest, TheWorkReminderIsNotGivenAtTheWorkplace) {
+    Job& job = *(playerData().jobData = std::make_shared<Job>(*DataGame::dict_Jobs.at("job_1")));
+    job.dayWork = playerData().day;
+    const float reminder = at(job.workTimes.start - 2);
+    hub().movePlayerInThePlace(building(job.idCompany), 0);
+    ASSERT_TRUE(playerData().currentBuild);
+    tickTo(reminder);
+    game.wait(3);
+    EXPECT_FALSE(game.shows("The working day will start") || game.shows("Today is a day off!"));
+
+    gameUI().leaveBuilding();
+    tickTo(reminder + at(24));
     expectMessage("The working day will start in 2 hours.");
 }
 
