@@ -1,5 +1,6 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
+#include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "data/ActionMyPlayer.h"
 #include "platform/system/Random.h"
@@ -119,7 +120,7 @@ void GameUI::showAnswer(const ActionMyPlayer& option) {
     callLater(kSecondsBeforeGesture, &GameUI::start_animation_human);
     awaitsReply_ = true;
     panel_Actions->setActive(false);
-    showMessage(reply, person.nameHuman);
+    panel_dialog->showReply(reply, person.nameHuman);
 }
 
 void GameUI::start_animation_human() {

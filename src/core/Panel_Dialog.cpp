@@ -77,9 +77,14 @@ void Panel_Dialog::showTutorialLine(const std::string& text, const std::string& 
     enqueue({text, title, true});
 }
 
+void Panel_Dialog::showReply(const std::string& text, const std::string& title) {
+    enqueue({.text = text, .title = title, .closesItself = someoneIsSpeaking(), .isReply = true});
+}
+
 void Panel_Dialog::enqueue(Message message) {
+    // A reply is never dropped: the conversation waits for it.
     const auto alreadySays = [&](const Message& queued) { return contains(queued.text, message.text); };
-    if (message.text.empty() || std::ranges::any_of(list_textInfo, alreadySays))
+    if (message.text.empty() || (!message.isReply && std::ranges::any_of(list_textInfo, alreadySays)))
         return;
     if (message.title == "Info" && hasAvatar())
         message.title = RichText::escape(playerData().namePlayer);
@@ -132,7 +137,8 @@ void Panel_Dialog::finishMessage() {
         closePanel(false);
     printModeMessage = false;
     dialogTimer = false;
-    dialogAction();
+    if (currentIndexText < std::ssize(list_textInfo) && list_textInfo[currentIndexText].isReply)
+        dialogAction();
     checkAndShowNextText();
 }
 

@@ -14,6 +14,9 @@ public:
     void updateTextInfo(const std::string& text_, const std::string& title_, bool hidePlayer_ = false);
     // Queues a line of the tutorial: it sets `modeTutorial`, and `dialogTimer` until the line has closed itself.
     void showTutorialLine(const std::string& text, const std::string& title);
+    // Queues the reply of the person talked to. Once it is typed out, the conversation takes its next step; other
+    // messages that arrive meanwhile do not move it on.
+    void showReply(const std::string& text, const std::string& title);
     // A close in the middle of a message ends that message; the rest of the queue follows.
     void closePanel(bool hideTutorail);
     // Hides the box and forgets every message.
@@ -33,6 +36,7 @@ private:
         std::string title;
         bool closesItself = false;
         bool hidesPlayer = false;
+        bool isReply = false;
     };
 
     void enqueue(Message message);

@@ -164,6 +164,24 @@ TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndC
     game.walk(firstBuilding(typeBuilds::cafe).idBuild);
 }
 
+TEST_F(ConversationTest, OnlyAReplyTakesTheConversationAStepFurther) {
+    Human& person = contact(sex::female, 20);
+    phone(person);
+    say(Kind::hello);
+    EXPECT_EQ(person.stepDialog, 2);
+    showMessage("The energy is full, do something else...");
+    waitForSilence();
+    EXPECT_EQ(person.stepDialog, 2);
+
+    // The fifteenth step brings a rhetoric point, whose own message must not bring a sixteenth.
+    person.stepDialog = 14;
+    const int rhetoric = playerData().points_rhetoric;
+    say(Kind::offetToSee);
+    EXPECT_EQ(person.stepDialog, 15);
+    EXPECT_EQ(playerData().points_rhetoric, rhetoric + 1);
+    EXPECT_TRUE(offered(Kind::place));
+}
+
 TEST_F(ConversationTest, AContactAnswersFromTheirThreshold) {
     struct Case {
         sex who;
