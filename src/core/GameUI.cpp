@@ -63,8 +63,8 @@ void GameUI::updateTime() {
         return;
     const PlayerData& player = playerData();
     text_time->setText(getTimeText(player.timeValue));
-    text_day->setText(format("Day {}", player.day));
-    text_dayWeek->setText(getDayWeekText(player.dayWeek));
+    text_day->setText(format("{} {}", locText("Day"), player.day));
+    text_dayWeek->setText(locText(getDayWeekText(player.dayWeek)));
 }
 
 void GameUI::updateVisibleUI() {
