@@ -35,10 +35,11 @@ Gesture gestureOf(const Human& person) {
     return {format("Animation_Talk_{}", Random::range(1, 4)), 2, 0.85f};
 }
 
+// What the countdown may say for the player: an answer that goes on talking, and that the player could have chosen.
 bool keepsTalking(const ActionMyPlayer& option) {
     const typeDialog kind = option.type_dialog;
-    return option.type == typeActions::answer && kind != typeDialog::finish && kind != typeDialog::finishMobile &&
-           kind != typeDialog::finishDate;
+    return option.type == typeActions::answer && option.active && kind != typeDialog::finish &&
+           kind != typeDialog::finishMobile && kind != typeDialog::finishDate;
 }
 
 } // namespace

@@ -250,6 +250,26 @@ TEST_F(ConversationTest, TheCountdownAnswersForThePlayer) {
     EXPECT_FALSE(game.find("contentActions"));
 }
 
+TEST_F(ConversationTest, TheCountdownNeverSaysWhatThePlayerLacksTheRhetoricFor) {
+    playerData().points_rhetoric = 0;
+    Human& person = stranger(sex::male);
+    approach(person);
+    say(Kind::hello);
+    DialogOption locked;
+    locked.typeDialog = Kind::extraAction_3;
+    locked.needRhetoric = 15;
+    locked.text = Human::getTextDialog(Kind::extraAction_3);
+    person.structDialog.clear();
+    person.structDialog.try_emplace("dialog_1", locked);
+    gameUI().updateActions();
+    ASSERT_TRUE(offered(Kind::extraAction_3) == nullptr && game.find("contentActions/dialog_1"));
+
+    const int step = person.stepDialog;
+    game.wait(48);
+    EXPECT_EQ(person.stepDialog, step);
+    EXPECT_TRUE(game.find("contentActions/dialog_1"));
+}
+
 TEST_F(ConversationTest, EverybodyIsBackInPlaceAfterwardsAndCanStartAfresh) {
     game.wait(2);
     const auto crowd = sceneData().humans_folder->children();
