@@ -54,7 +54,8 @@ void MyPlayer::onStart() {
     setModeTestData();
     if (player_data->currentDistrictID.empty())
         player_data->currentDistrictID = LoadManager::kFirstDistrictScene;
-    if (!isInside(typeBuilds::hospital))
+    // A patient well enough to walk out is let out at the door, where the avatar is put.
+    if (!keptInHospital() || !sceneData().hospital)
         player_data->currentBuild = nullptr;
 
     refreshWorld();

@@ -189,6 +189,12 @@ TEST_F(GameClockTest, ASickHeroIsTakenToHospitalAndStaysThereAcrossARestartWitho
     EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::insideInABuilding);
     EXPECT_EQ(playerData().balance, afterFee);
     EXPECT_NEAR(playerData().health, 49.1, 0.02);
+
+    playerData().health = 99;
+    game.restart();
+    EXPECT_FALSE(playerData().currentBuild);
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::none);
+    EXPECT_EQ(playerData().balance, afterFee);
 }
 
 TEST_F(GameClockTest, ABookIsReadInStretchesAndRewardsOnce) {
