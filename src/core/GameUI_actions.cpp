@@ -78,7 +78,7 @@ void endDate(Human& partner) {
     if (partner.pointsSympathy >= kSympathyOfGoodDate && partner.stepDialog >= kStepsOfGoodDate)
         sayFarewell(locText("Thank you for a great time! See you!"), +1);
     else if (partner.stepDialog <= kStepsOfRudeDate)
-        sayFarewell("We didn't even have time to talk, and you left! It was unpleasant for me!", -1);
+        sayFarewell(locText("We didn't even have time to talk, and you left! It was unpleasant for me!"), -1);
     avatar().save_Contacts(partner);
     partner.del_date();
     ++playerData().count_datings;

@@ -2,6 +2,7 @@
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
 #include "core/SoundManager.h"
+#include "data/GlobalFunctions.h"
 #include "data/Goals.h"
 #include "data/PlayerData.h"
 #include "panels/Panel_Bank.h"
@@ -115,7 +116,7 @@ void GameUI::open_panel(const std::string& type) {
     if (application == std::end(kApplications))
         return;
     if (tutorialLocksApplications()) {
-        showMessage("Open the selected application!");
+        showMessage(GlobalFunctions::locText("Open the selected application!"));
         return;
     }
     putApplicationAway();

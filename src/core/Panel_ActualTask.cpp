@@ -50,7 +50,7 @@ const SetOfGoals* firstUnfinishedList() {
 bool Panel_ActualTask::fill() {
     if (!hasAvatar())
         return false;
-    text_mainTask->setText(hasMainGoal() ? mainGoal()->info : "There is no main task yet...");
+    text_mainTask->setText(hasMainGoal() ? mainGoal()->info : locText("There is no main task yet..."));
     contentTasks.clear();
 
     const auto& job = playerData().jobData;

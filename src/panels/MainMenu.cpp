@@ -87,8 +87,8 @@ void MainMenu::choose_gender(sex chosen) {
     sounds().playSwipe();
     gender = chosen;
     const bool male = gender == sex::male;
-    gender_text->setText(male ? GlobalFunctions::colored("Male", "yellow")
-                              : GlobalFunctions::colored("Female", "purple"));
+    gender_text->setText(male ? GlobalFunctions::colored(GlobalFunctions::locText("Male"), "yellow")
+                              : GlobalFunctions::colored(GlobalFunctions::locText("Female"), "purple"));
     male_object->setActive(male);
     female_object->setActive(!male);
     button_Gender_Left->interactable = !male;

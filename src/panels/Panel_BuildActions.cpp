@@ -87,11 +87,11 @@ void Panel_BuildActions::chooseGroups() {
 std::string Panel_BuildActions::statusLine() const {
     const BuildObject& build = *build_obj;
     if (build.priceRealty > 0 && !isMine())
-        return colored("Realty for purchase", "green");
+        return colored(locText("Realty for purchase"), "green");
     if (build.build_data->isHome() && isMine())
-        return colored("My realty", "green");
+        return colored(locText("My realty"), "green");
     if (build.build_data->isHome() && build.priceRent > 0)
-        return "Realty for renting";
+        return locText("Realty for renting");
     return build.build_data->company ? build.build_data->company->name : "";
 }
 

@@ -24,14 +24,13 @@ constexpr int kSympathyToAnswer = 6;
 constexpr int kFriendshipToAnswer = 3;
 
 std::string tagOf(typeRapport rapport) {
-    const std::string tag = format("({})", enumName(rapport));
     switch (rapport) {
-    case typeRapport::friend_:
-    case typeRapport::boss: return " " + colored(tag, "orange");
+    case typeRapport::friend_: return " " + colored(locText("(friend)"), "orange");
+    case typeRapport::boss: return " " + colored(locText("(boss)"), "orange");
     case typeRapport::lover:
-    case typeRapport::lover_:
-    case typeRapport::boyfriend:
-    case typeRapport::girlfriend: return " " + colored(tag, "red");
+    case typeRapport::lover_: return " " + colored(locText("(lover)"), "red");
+    case typeRapport::boyfriend: return " " + colored(locText("(boyfriend)"), "red");
+    case typeRapport::girlfriend: return " " + colored(locText("(girlfriend)"), "red");
     default: return {};
     }
 }

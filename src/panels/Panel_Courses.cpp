@@ -50,7 +50,7 @@ void Panel_Courses::updateCourses() {
     showView(false);
     showModel(*layerPreview, "");
     text_nameCourse->setText("");
-    text_pointsForCourse->setText("Choose a course!");
+    text_pointsForCourse->setText(locText("Choose a course!"));
     labelButton(*buttonBuy, locText("Buy"), false);
     contentCoursesTable.clear();
     int number = 0;

@@ -69,9 +69,9 @@ void Panel_FindingJob::chooseDisctrict(int distNumber) {
     sounds().playSwipe();
     action_close_infoJob();
     buttonGetJob->interactable = false;
-    text_nameOfCompany->setText("Choose a job...");
+    text_nameOfCompany->setText(locText("Choose a job..."));
     text_Shedule->setText("XX - XX:XX");
-    text_InfoJob->setText("Info...");
+    text_InfoJob->setText(locText("Info..."));
     districts.mark(distNumber);
 
     DataGame_Fill::loadJobs(&avatar());

@@ -88,7 +88,7 @@ void Panel_HomeGoods::fill(BuildObject& home) {
 void Panel_HomeGoods::showOwnership(const GameObject& row, const HomeGoods& goods) const {
     const bool owned = checkHaveItemInHome(goods);
     setShown(row, "LayerHave", owned);
-    setText(row, "Price", owned ? colored("You have", "green") : moneyText(truncateToInt(goods.price)));
+    setText(row, "Price", owned ? colored(locText("You have"), "green") : moneyText(truncateToInt(goods.price)));
 }
 
 std::string Panel_HomeGoods::areaText() const {
@@ -116,7 +116,8 @@ void Panel_HomeGoods::updateEnableBuyButton() {
     if (checkHaveItemInHome(goods))
         labelButton(*buttonBuy, locText("You have!"), false);
     else if (!skill.empty() && !checkPointsPlayer(skill, goods.needPointsCount_1, avatar()))
-        labelButton(*buttonBuy, format("Need a course {} {}", getNameFromID(skill), goods.needPointsCount_1), false);
+        labelButton(*buttonBuy,
+                    format("{} {} {}", locText("Need a course"), getNameFromID(skill), goods.needPointsCount_1), false);
     else
         labelButton(*buttonBuy, locText("Buy"), notice.empty() && canAfford(goods.price));
 }

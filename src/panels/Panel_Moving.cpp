@@ -20,9 +20,9 @@ constexpr double kTutorialOverrideSeconds = 0.5;
 
 std::string titleOf(TypePlace way) {
     switch (way) {
-    case TypePlace::my_cars: return colored("MY CARS", "blue");
-    case TypePlace::taxi: return colored("TAXI", "yellow");
-    default: return colored("METRO", "red");
+    case TypePlace::my_cars: return colored(locText("MY CARS"), "blue");
+    case TypePlace::taxi: return colored(locText("TAXI"), "yellow");
+    default: return colored(locText("METRO"), "red");
     }
 }
 

@@ -33,18 +33,18 @@ bool meetsRequirements(const Company& company) {
 
 void labelForHome(Button& buy, const Build& home) {
     if (playerData().realty.contains(home.idBuild))
-        labelButton(buy, "You have!", false);
+        labelButton(buy, locText("You have!"), false);
     else
-        labelButton(buy, "Buy", canAfford(home.priceRealty) && !home.thisIsReward);
+        labelButton(buy, locText("Buy"), canAfford(home.priceRealty) && !home.thisIsReward);
 }
 
 void labelForCompany(Button& buy, const Company& company) {
     if (!meetsRequirements(company))
         labelButton(buy, locText("Not enough points!"), false);
     else if (playerData().companies.contains(company.id))
-        labelButton(buy, "You have!", false);
+        labelButton(buy, locText("You have!"), false);
     else
-        labelButton(buy, "Buy", canAfford(company.price));
+        labelButton(buy, locText("Buy"), canAfford(company.price));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void Panel_Realty::updateEnabledButtons() {
     else if (const auto& company = buildObj->build_data->company)
         labelForCompany(*buttonBuy, *company);
     else
-        labelButton(*buttonBuy, "Buy", false);
+        labelButton(*buttonBuy, locText("Buy"), false);
 }
 
 void Panel_Realty::buyAction() {

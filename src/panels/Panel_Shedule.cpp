@@ -22,7 +22,7 @@ void Panel_Shedule::addEntry(int number, int day, const TimeTableEntry& entry) {
     const bool date = day == 0;
     const int daysAhead = date ? 0 : day - playerData().day;
     const int weekday = (playerData().dayWeek - 1 + daysAhead) % GameTime::kDaysPerWeek + 1;
-    const std::string label = date ? "Today" : format("{} {}", locText("Day"), day);
+    const std::string label = date ? locText("Today") : format("{} {}", locText("Day"), day);
 
     const GameObject& row = contentTimeTable.add(format("time_{}", number));
     setText(row, "Name", locText(entry.text));

@@ -87,7 +87,7 @@ void Panel_Store::updateInfo() {
     else if (choosedItem && player.books.contains(choosedItem->id))
         labelButton(*buyItemButton, locText("You have!"), false);
     else
-        labelButton(*buyItemButton, "Buy", amountTotal() > 0 && canAfford(amountTotal()));
+        labelButton(*buyItemButton, locText("Buy"), amountTotal() > 0 && canAfford(amountTotal()));
 }
 
 void Panel_Store::plusCountItemAction() {
