@@ -1,5 +1,6 @@
 #include "core/DayNightCycle.h"
 #include "core/GameUI.h"
+#include "core/LocationManager.h"
 #include "core/MyPlayer.h"
 #include "data/ActionMyPlayer.h"
 #include "data/DataGame.h"
@@ -153,12 +154,25 @@ TEST_F(GameClockTest, TheWeekEndsWithItsPaymentsAndTheSaveHoldsTheFinishedRollov
     EXPECT_EQ(player.balance, saved->balance + 1000);
 }
 
-TEST_F(GameClockTest, TheStreetLightsBurnFromDuskToDawn) {
+TEST_F(GameClockTest, TheStreetLightsBurnFromDuskToDawnAndTheStationsLanternsDimmer) {
+    const auto lit = [](const Light* lamp) { return lamp->range > 0; };
+    const auto& lamps = hub().locationManager->list_lights;
     for (const auto& [minute, night] :
          {std::pair(at(18, 59), false), {at(19), true}, {at(6, 59), true}, {at(7), false}}) {
         tickTo(minute);
         EXPECT_EQ(DefaultsData::night, night) << minute;
+        EXPECT_EQ(std::ranges::count_if(lamps, lit), night ? std::ssize(lamps) : 0) << minute;
     }
+
+    tickTo(at(19));
+    int lanterns = 0;
+    for (const Light* lamp : lamps) {
+        const std::string& name = lamp->object().name();
+        const bool lantern = name == "Light_2" || name == "Light_3" || name == "Light_4";
+        lanterns += lantern;
+        EXPECT_EQ(lamp->intensity == 0.5f, lantern) << name;
+    }
+    EXPECT_EQ(lanterns, 3);
 }
 
 TEST_F(GameClockTest, TheSunRisesAtSixStandsOverheadAtNoonAndSetsAtSix) {
