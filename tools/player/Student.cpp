@@ -4,6 +4,7 @@
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "data/ActionMyPlayer.h"
+#include "data/Course.h"
 #include "data/Records.h"
 #include "tutorial/TutorialManager.h"
 
@@ -109,13 +110,24 @@ void Student::obeyLine(const Task& step) {
     player_.enter(destination(step));
     switch (step.typeEvent_1) {
     case buy_course: player_.buyCourse(tastes_.course); break;
-    case complete_course: player_.attendLectures(tastes_.course); break;
+    case complete_course: player_.attendLectures(courseToFinish()); break;
     case get_food: player_.eat(); break;
     case get_drunk: player_.doBestAction(&ActionMyPlayer::intox); break;
     case get_mood: player_.doBestAction(&ActionMyPlayer::emotions); break;
     case workout_calories: player_.doBestAction(&ActionMyPlayer::calories); break;
     default: throw DriverError("the line asks for something unknown");
     }
+}
+
+// The course of its taste, or else whichever one the player has begun, as by a tap of its own.
+std::string Student::courseToFinish() const {
+    const auto& courses = playerData().courses;
+    if (courses.contains(tastes_.course))
+        return tastes_.course;
+    for (const auto& [id, course] : courses)
+        if (!course->done)
+            return id;
+    throw DriverError("no course has been bought to finish");
 }
 
 void Student::reachGoal(const Task& target) {

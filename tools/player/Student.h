@@ -32,6 +32,7 @@ private:
     void followHint(const Task& step);
     void obeyLine(const Task& step);
     void reachGoal(const Task& target);
+    std::string courseToFinish() const;
 
     Player player_;
     Tastes tastes_;
