@@ -128,6 +128,8 @@ void GameUI::close_minimap() {
 void GameUI::exitInMainMenu() {
     sounds().playClick();
     hub().SaveAllData();
+    // What the avatar was doing is left with the game, so that the menu's clock does not race on.
+    hub().clearAction();
     Scenes::load(LoadManager::kMenuScene);
 }
 

@@ -60,7 +60,7 @@ void admitToHospital(float minute) {
     if (player.currentBuild)
         showMessage(format("{0}. {1} {2}$.", locText("You got sick and were admitted to the hospital"),
                            locText("The price for treatment"), numberText(player.currentBuild->priceVisit)),
-                    "Hospital");
+                    locText("Hospital"));
 }
 
 // A job taken from the catalogue names its workplace by the company alone.

@@ -46,6 +46,20 @@ TEST_F(DailyLifeTest, RentsCooksAndSleepsAtHome) {
     EXPECT_TRUE(game.find("Button_RentRealty"));
 }
 
+TEST_F(DailyLifeTest, SleepBegunBeforeTheMainMenuIsLeftWithTheGame) {
+    rentHome();
+    furnish("homeGoods_1");
+    game.tap("Button_Visit");
+    playerData().energy = 10;
+    game.tap("Action_place_bed");
+    ASSERT_GT(hub().speedTime, 1);
+    game.tap("Button_Pause");
+    game.tap("button_MainMenu");
+    game.wait(1);
+    EXPECT_EQ(hub().mode, modeGame::none);
+    EXPECT_EQ(hub().speedTime, 1);
+}
+
 TEST_F(DailyLifeTest, EatsOutAndStopsBeforeLeaving) {
     passUntil(1, at(12));
     visit(kCafe);
