@@ -64,7 +64,7 @@ void MyPlayer::writeBillsForRealties() {
     for (const auto& [id, home] : player_data->realty) {
         if (isOwned(*home)) {
             sum += weeklyBill(*home);
-            report += format("Bill for {0} {1}$\n", locText(home->nameOfPlace), numberText(weeklyBill(*home)));
+            report += format("{0} -{1}$\n", locText(home->nameOfPlace), numberText(weeklyBill(*home)));
         }
     }
     if (sum <= 0)
@@ -98,7 +98,7 @@ std::vector<AccountingRow> MyPlayer::getProfitAndExpenses() {
         company->calculateCurrentUpgrades(*this);
         const std::string title = locText("Company") + " " + company->name;
         rows.push_back({title, daily, company->profitAfterUpgrade, income});
-        rows.push_back({title + " (Tax)", weekly, company->taxEveryWeek, expense});
+        rows.push_back({format("{} ({})", title, locText("Tax")), weekly, company->taxEveryWeek, expense});
     }
     if (bank.paymentProfit > 0)
         rows.push_back({locText("Deposit interest"), weekly, bank.paymentProfit, income});
@@ -106,9 +106,11 @@ std::vector<AccountingRow> MyPlayer::getProfitAndExpenses() {
         rows.push_back({locText("Credit"), weekly, bank.paymentCredit, expense});
     for (const auto& [id, home] : player_data->realty) {
         if (home->priceRent > 0)
-            rows.push_back({locText(home->nameOfPlace) + " (Rent)", weekly, home->priceRent, expense});
+            rows.push_back(
+                {format("{} ({})", locText(home->nameOfPlace), locText("Rental")), weekly, home->priceRent, expense});
         else if (isOwned(*home))
-            rows.push_back({"Bill for " + locText(home->nameOfPlace), weekly, weeklyBill(*home), expense});
+            rows.push_back(
+                {format("{} ({})", locText(home->nameOfPlace), locText("Bills")), weekly, weeklyBill(*home), expense});
     }
     return rows;
 }

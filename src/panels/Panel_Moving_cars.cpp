@@ -63,8 +63,9 @@ void Panel_Moving::checkCarIsHere() {
         return showInfo({});
     setMaterialForCar(true);
     if (const auto& place = currentCar->currentBuild)
-        showInfo(format("{} - {} ({}).", GlobalFunctions::locText("The car is here"), place->nameOfPlace,
-                        DefaultsData::getNameDistrict(place->numberDistrict)));
+        showInfo(format("{} - {} ({}).", GlobalFunctions::locText("The car is here"),
+                        GlobalFunctions::locText(place->nameOfPlace),
+                        GlobalFunctions::locText(DefaultsData::getNameDistrict(place->numberDistrict))));
 }
 
 void Panel_Moving::setMaterialForCar(bool black) {
