@@ -113,7 +113,7 @@ void Panel_PlayerMenu::updateEnabledButtons() {
 
 void Panel_PlayerMenu::updateParametrs() {
     const PlayerData& player = playerData();
-    const std::string multiplier = format(" ({} X{})", locText("Points"), player.coefPoints);
+    const std::string multiplier = format(" ({}{})", locText("Points X"), player.coefPoints);
     text_nameMyPlayer->setText(
         RichText::escape(player.namePlayer) +
         getFormattedString(multiplier, kMultiplierScale * text_nameMyPlayer->fontSize(), "green"));
