@@ -64,7 +64,8 @@ void MyPlayer::writeBillsForRealties() {
     for (const auto& [id, home] : player_data->realty) {
         if (isOwned(*home)) {
             sum += weeklyBill(*home);
-            report += format("{0} -{1}$\n", locText(home->nameOfPlace), numberText(weeklyBill(*home)));
+            report +=
+                format("{} {} {}$\n", locText("Bill for"), locText(home->nameOfPlace), numberText(weeklyBill(*home)));
         }
     }
     if (sum <= 0)
@@ -98,7 +99,7 @@ std::vector<AccountingRow> MyPlayer::getProfitAndExpenses() {
         company->calculateCurrentUpgrades(*this);
         const std::string title = locText("Company") + " " + company->name;
         rows.push_back({title, daily, company->profitAfterUpgrade, income});
-        rows.push_back({format("{} ({})", title, locText("Tax")), weekly, company->taxEveryWeek, expense});
+        rows.push_back({title + " " + locText("(Tax)"), weekly, company->taxEveryWeek, expense});
     }
     if (bank.paymentProfit > 0)
         rows.push_back({locText("Deposit interest"), weekly, bank.paymentProfit, income});
@@ -106,11 +107,10 @@ std::vector<AccountingRow> MyPlayer::getProfitAndExpenses() {
         rows.push_back({locText("Credit"), weekly, bank.paymentCredit, expense});
     for (const auto& [id, home] : player_data->realty) {
         if (home->priceRent > 0)
-            rows.push_back(
-                {format("{} ({})", locText(home->nameOfPlace), locText("Rental")), weekly, home->priceRent, expense});
+            rows.push_back({locText(home->nameOfPlace) + " " + locText("(Rent)"), weekly, home->priceRent, expense});
         else if (isOwned(*home))
             rows.push_back(
-                {format("{} ({})", locText(home->nameOfPlace), locText("Bills")), weekly, weeklyBill(*home), expense});
+                {locText("Bill for") + " " + locText(home->nameOfPlace), weekly, weeklyBill(*home), expense});
     }
     return rows;
 }
