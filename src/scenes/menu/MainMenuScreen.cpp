@@ -29,7 +29,7 @@ void addTitle(Widget canvas) {
     canvas.addImage("Dusk", Theme::dusk()).at(Anchor::top).fillWidth().height(kDuskHeight);
     Widget title = canvas.addColumn("Title", 0).at(Anchor::topLeft, {kEdge, Theme::kMargin});
     title.addText("Name", Theme::kDisplay).text("Vessandrix").get<Text>().style.shadow = true;
-    Widget tagLine = title.addGlassPanel("TagLine").padding(Theme::kSmallGap);
+    Widget tagLine = title.addGlassPanel("TagLine").padding({Theme::kGap, Theme::kSmallGap});
     tagLine.addLabel("Make a life in the city", Theme::kHeading).centered();
 }
 
