@@ -24,6 +24,12 @@ bool isDigit(char32_t code) {
     return code >= '0' && code <= '9';
 }
 
+// A number, signed or not, starts at that glyph.
+bool startsNumber(const std::vector<TextBlock::Glyph>& glyphs, std::size_t i) {
+    const bool signedNumber = glyphs[i].code == '+' || glyphs[i].code == '-';
+    return isDigit(glyphs[i].code) || (signedNumber && i + 1 < glyphs.size() && isDigit(glyphs[i + 1].code));
+}
+
 Fonts::Face faceFor(const TextStyle& style, bool bold) {
     return Fonts::faceOf(bold ? FontWeight::extraBold : style.weight);
 }
@@ -96,8 +102,8 @@ TextBlock::Fit TextBlock::wrap(float width, float scale) const {
         pen += glyph.advance;
         ++i;
         const bool endsHyphenated = glyph.code == '-' && i > wordBegin + 1;
-        // A number stays with the word before it: "level 1)" and "of 2$" are never parted.
-        const bool beforeNumber = glyph.code == ' ' && i < glyphs_.size() && isDigit(glyphs_[i].code);
+        // A number stays with the word before it: "level 1)", "of 2$" and "Design +1" are never parted.
+        const bool beforeNumber = glyph.code == ' ' && i < glyphs_.size() && startsNumber(glyphs_, i);
         if (glyph.code == '\n')
             breakBefore(i);
         else if ((isBlank(glyph.code) && !beforeNumber) || endsHyphenated)

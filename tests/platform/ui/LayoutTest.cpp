@@ -99,7 +99,8 @@ TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShort) {
 }
 
 TEST_F(LayoutTest, ANumberWrapsTogetherWithTheWordBeforeIt) {
-    for (const std::string shown : {"Complete courses (level 1)", "Payments every 7 days in the amount of 2$"}) {
+    for (const std::string shown :
+         {"Complete courses (level 1)", "Payments every 7 days in the amount of 2$", "Points: Work +1, Design +1"}) {
         TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
         const TextBlock::Setting& setting = block.setIn({block.naturalWidth() - 1, 1000});
         const auto lineOf = [&](std::size_t character) {
