@@ -140,7 +140,11 @@ std::string labelOf(const DialogOption& option) {
     if (option.typeDialog == Kind::talkAboutInterest)
         return locText("Talk about") + " " + locText(DataGame::dict_namesInterests.at(option.interest));
     if (option.place) {
-        const std::string company = option.place->company ? option.place->company->name : "";
+        // A home of the player's has no company name: its second line says whose it is.
+        const Company* owner = option.place->company.get();
+        const std::string company = owner && !owner->name.empty() ? owner->name
+                                    : option.place->isHome()      ? locText("My realty")
+                                                                  : "";
         return locText(option.place->nameOfPlace) + "\n" +
                GlobalFunctions::getFormattedString(company, kCompanyNameSize, "yellow");
     }

@@ -141,6 +141,8 @@ TEST_F(ConversationTest, EveryKindOfPlaceHostsADateAndCanBeLeftAfterwards) {
 
 TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndCanBeEnded) {
     Human& person = contact(sex::female, 5);
+    const BuildObject& home = firstBuilding(typeBuilds::house);
+    playerData().realty[home.idBuild] = home.build_data;
     openContacts();
     game.tap("button_call");
     expectMessage(person.nameHuman + " not answer the phone.");
@@ -154,10 +156,16 @@ TEST_F(ConversationTest, ACallFromTheStreetOffersOpenPlacesWithoutACountdownAndC
     say(Kind::offetToSee);
     EXPECT_FALSE(game.find("slider_dialog"));
     ASSERT_TRUE(offered(Kind::place));
+    int homes = 0;
     for (const auto& [id, option] : gameUI().actions) {
-        EXPECT_FALSE(option->build_ && (option->build_->isHome() || option->build_->typeBuild == typeBuilds::office));
+        const bool own = option->build_ == home.build_data;
+        homes += own;
+        EXPECT_FALSE(option->build_ && !own &&
+                     (option->build_->isHome() || option->build_->typeBuild == typeBuilds::office));
         EXPECT_TRUE(!option->build_ || option->build_->numberDistrict == playerData().numberDistrict);
+        EXPECT_TRUE(!own || option->nameAction.ends_with("My realty</color></size>")) << option->nameAction;
     }
+    EXPECT_EQ(homes, 1);
 
     game.tap("text=Finish the talk");
     EXPECT_FALSE(talking() || person.mobile_object->activeSelf() || avatar().mobile_object->activeSelf());
