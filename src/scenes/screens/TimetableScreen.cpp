@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kDaySize{210, 250};
+constexpr float kGlowHeight = 84;
 
 } // namespace
 
@@ -19,9 +20,10 @@ void buildTimetableScreen(GameObject& screen, SceneControl& /*hub*/) {
     Widget day = list.item.column(0);
     day.addFocus();
     day.addText("Weekday", Theme::kHeading).centered();
-    addEmblem(day, "briefcase", Theme::kBlue).named("MarkWork").grow();
-    addEmblem(day, "beach", Theme::kGreen).named("MarkRest").grow();
-    addEmblem(day, "heart", Theme::kPink).named("MarkDate").grow();
+    // The glows are kept low, so that a date's place has three lines below them.
+    addEmblem(day, "briefcase", Theme::kBlue).named("MarkWork").grow().child("Glow").size(180, kGlowHeight);
+    addEmblem(day, "beach", Theme::kGreen).named("MarkRest").grow().child("Glow").size(180, kGlowHeight);
+    addEmblem(day, "heart", Theme::kPink).named("MarkDate").grow().child("Glow").size(180, kGlowHeight);
     day.addText("Time", Theme::kValue).lines(2).color(Theme::kMuted).centered();
     day.addText("Name", Theme::kCaption).lines(3).centered();
 }
