@@ -44,6 +44,7 @@ void BuildObject::onStart() {
     if (GameObject* plate = object().findChild("TextBuild/Canvas/TextBuild"))
         text_build = plate->get<Text>();
     effect_open = object().findChild("Effect_Open");
+    notice = object().findDescendant("Notice");
     if (effect_open) {
         effect_open->setActive(false);
         effect_open_pos = effect_open->position();
@@ -90,7 +91,12 @@ void BuildObject::setTextBuild() {
 
 void BuildObject::timer() {
     callLater(kIndicatorSeconds, &BuildObject::timer);
-    if (!hasAvatar() || !build_data || !effect_open)
+    if (!hasAvatar())
+        return;
+    // A home that the player has bought or rents is on the market no more.
+    if (notice)
+        notice->setActive(!playerData().realty.contains(idBuild));
+    if (!build_data || !effect_open)
         return;
     const auto hours = OpeningHours::of(*build_data);
     const bool inside = avatar().mode_visible == modeVisiblePlayer::insideInABuilding;

@@ -40,6 +40,8 @@ private:
     void timer();
 
     Ref<Text> text_build;
+    // The sign that offers a home for sale or for rent.
+    Ref<GameObject> notice;
     bool placeOpened = true;
 };
 

@@ -83,6 +83,25 @@ TEST_F(ShopsTest, AHomeComesWithPopularityAndABedOfItsOwn) {
         EXPECT_EQ(playerData().homeItems.at(home).at(0)->idParent, home);
 }
 
+TEST_F(ShopsTest, AHomesSignComesDownWhileItIsThePlayers) {
+    const auto signUp = [this](const char* home) {
+        game.wait(1.1);
+        return building(home).object().findDescendant("Notice")->activeSelf();
+    };
+    EXPECT_TRUE(signUp(kHome));
+    EXPECT_TRUE(signUp(kFlatForSale));
+    standAt(kHome);
+    tap({"Button_RentRealty"});
+    standAt(kFlatForSale);
+    tap({"buttonBuy"});
+    EXPECT_FALSE(signUp(kHome));
+    EXPECT_FALSE(signUp(kFlatForSale));
+
+    standAt(kHome);
+    tap({"panel_info_cancel_rent"});
+    EXPECT_TRUE(signUp(kHome));
+}
+
 TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
     standAt(kMarket);
     tap({"Button_Visit", "product_chicken_5", "plusCountItemButton", "plusCountItemButton", "buyItemButton"});
