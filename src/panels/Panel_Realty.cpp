@@ -101,7 +101,7 @@ void Panel_Realty::buyHome(const std::shared_ptr<Build>& home) {
     avatar().updateParametr("points_popularity", kPopularityPerStar * home->statusRealty, false);
     Panel_HomeGoods::addFreeBed(*home);
     avatar().saveData();
-    showMessage(format("{} {}.\n {}", locText("You have purchased"), locText(home->nameOfPlace),
+    showMessage(format("{} {}.\n{}", locText("You have purchased"), locText(home->nameOfPlace),
                        locText("Status points give popularity points in the amount of x2.")),
                 locText("Congratulations!"));
 }
