@@ -42,8 +42,8 @@ bool TutorialManager::mustSkip(const Task& step) const {
     return wentIn || std::ranges::count(list_hiddenNameObjectsForFinding, step.cond_nameElementUI) == 0;
 }
 
-// A hint that cannot be followed gives way to the last one before it that can, to the walk to the door that the player
-// has left, or to closing what is open.
+// A hint that cannot be followed gives way to the last one of its errand before it that can, to the walk to the door
+// that the player has left, or to closing what is open.
 TutorialManager::Step TutorialManager::stepToShow(const Step& step) const {
     if (!step->miniTutor || step->cond_nameElementUI.empty() || canFollow(step))
         return step;
@@ -56,6 +56,10 @@ TutorialManager::Step TutorialManager::stepToShow(const Step& step) const {
                 return earlier;
             break;
         }
+        // A line that waits for something else, or offers a choice, ends an errand whose hints lead elsewhere.
+        if (!earlier->miniTutor &&
+            (earlier->typeEvent_1 != TypeEvent::none || earlier->typeBranch_1 != TypeBranch::none))
+            break;
         atThatDoor = atThatDoor && earlier->typeEvent_1 == TypeEvent::none && earlier->typeBranch == step->typeBranch;
     }
     return findCloseButton() ? closingHint_ : step;

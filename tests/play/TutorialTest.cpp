@@ -245,6 +245,11 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     game.tap("buttonTask");
     EXPECT_TRUE(game.shows("Now I need to get to the university."));
     EXPECT_EQ(step(), 30);
+
+    // The hints before the choice were about the job: the way to the bar is out of this screen.
+    student.studyUntil(41);
+    player.enter("id_d1_university_1");
+    expectRingOn("button_close");
 }
 
 // A close button is not among the elements to wait for: once pressed early, its hint could never be followed.
