@@ -33,6 +33,7 @@ void offerChoice(const Task& step) {
     std::vector branches{step.typeBranch_1, step.typeBranch_2, step.typeBranch_3};
     std::erase(branches, TypeBranch::none);
     panel.setActive(true);
+    setText(panel, "Question", step.info.substr(0, step.info.find_last_not_of(' ') + 1));
     panel.get<Panel_Choices>()->fill(branches);
 }
 

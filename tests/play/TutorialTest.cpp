@@ -246,6 +246,11 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     EXPECT_TRUE(game.shows("Now I need to get to the university."));
     EXPECT_EQ(step(), 30);
 
+    // The popup asks again, for the line has closed.
+    student.studyUntil(40);
+    waitFor([this] { return game.find("panel_Choices"); });
+    EXPECT_EQ(game.textOf("panel_Choices/Question"),
+              "That's enough for today, I'd like to rest and explore the city a bit.");
     // The hints before the choice were about the job: the way to the bar is out of this screen.
     student.studyUntil(41);
     player.enter("id_d1_university_1");

@@ -24,6 +24,8 @@ Widget addPopup(Widget parent, std::string name, GameUI::Object& field) {
 void addChoices(Widget parent, GameUI& hud) {
     Widget popup = addPopup(parent, "panel_Choices", hud.panel_Choices);
     addEmblem(popup, "directions-fork", Theme::kBlue);
+    // The line that asks has closed by the time the popup shows.
+    popup.addText("Question", Theme::kTitle).centered().lines(3);
     Widget rows = popup.addColumn("contentTable");
     rows.addButton("Choice", "", Role::neutral).hidden().child("Text").named("Name");
     hud.panel_Choices->add<Panel_Choices>().contentTable = rows.object();
