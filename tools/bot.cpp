@@ -22,6 +22,8 @@ struct BotOptions {
     bool verbose = false;
     std::string dataFolder;
     std::string pictureOfFailure;
+    Language language = Language::english;
+    std::optional<platform::DeviceType> device;
 };
 
 void report(const std::string& event) {
@@ -36,6 +38,8 @@ void play(const BotOptions& options) {
     Driver::Options launch;
     launch.dataFolder = options.dataFolder.empty() ? scratch.path() : options.dataFolder;
     launch.seed = options.seed;
+    launch.language = options.language;
+    launch.device = options.device;
     Driver driver(launch);
 
     Climber climber(driver, options.effort);
@@ -70,6 +74,10 @@ int main(int argc, char** argv) {
     parser.add_flag("--verbose", options.verbose, "tell of every purchase and new job too");
     parser.add_option("--data", options.dataFolder, "an empty folder in which to keep the save");
     parser.add_option("--shot", options.pictureOfFailure, "a PNG file for the screen on which it gets stuck");
+    parser.add_option("--language", options.language, "en or ru")
+        ->transform(CLI::CheckedTransformer(game::languageCodes()));
+    parser.add_option("--device", options.device, "phone, tablet or desktop")
+        ->transform(CLI::CheckedTransformer(game::deviceNames()));
     CLI11_PARSE(parser, argc, argv);
 
     platform::redirectLog([](std::string_view line) {

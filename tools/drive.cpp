@@ -15,8 +15,10 @@ std::optional<Driver::Options> readOptions(int argc, char** argv) {
         return error == std::errc() && *end == 0;
     };
     const auto language = [&options](const std::string& code) {
-        options.language = code == "ru" ? Language::russian : Language::english;
-        return code == "ru" || code == "en";
+        const auto found = languageCodes().find(code);
+        if (found != languageCodes().end())
+            options.language = found->second;
+        return found != languageCodes().end();
     };
     const auto date = [&options](const std::string& text) {
         return (options.date = DateTime::parse(text)).has_value();

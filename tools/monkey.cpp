@@ -14,6 +14,10 @@ struct Request {
     bool trace = false;
     bool coverage = false;
     std::string picture;
+    Language language = Language::english;
+    std::optional<platform::DeviceType> device;
+    int width = 1280;
+    int height = 720;
 };
 
 void report(const Request& request, const Monkey& monkey) {
@@ -32,6 +36,10 @@ bool survives(const Request& request) {
     Driver::Options options{{.dataFolder = folder.path()}};
     options.seed = request.seed * 1000;
     options.date = DateTime::fromDate(2027, 1, 1);
+    options.language = request.language;
+    options.device = request.device;
+    options.width = request.width;
+    options.height = request.height;
     Driver game(options);
     Monkey monkey(game, request.seed);
     if (request.trace)
@@ -64,6 +72,12 @@ int main(int argc, char** argv) {
     parser.add_flag("--trace", request.trace, "print every move to standard error");
     parser.add_flag("--coverage", request.coverage, "print how often each button was pressed");
     parser.add_option("--picture", request.picture, "a PNG file for the screen at a fault");
+    parser.add_option("--language", request.language, "en or ru, at the first launch")
+        ->transform(CLI::CheckedTransformer(game::languageCodes()));
+    parser.add_option("--device", request.device, "phone, tablet or desktop")
+        ->transform(CLI::CheckedTransformer(game::deviceNames()));
+    parser.add_option("--width", request.width, "of the screen at the first launch")->check(CLI::Range(240, 8192));
+    parser.add_option("--height", request.height, "of the screen at the first launch")->check(CLI::Range(240, 8192));
     CLI11_PARSE(parser, argc, argv);
     return game::survives(request) ? 0 : 1;
 }

@@ -19,14 +19,25 @@ bool readSize(const std::string& text, LaunchOptions& options) {
 }
 
 bool readDevice(const std::string& name, LaunchOptions& options) {
-    static const std::map<std::string, DeviceType> devices = {
-        {"phone", DeviceType::phone}, {"tablet", DeviceType::tablet}, {"desktop", DeviceType::desktop}};
-    if (devices.contains(name))
-        options.device = devices.at(name);
-    return devices.contains(name);
+    const auto found = deviceNames().find(name);
+    if (found != deviceNames().end())
+        options.device = found->second;
+    return found != deviceNames().end();
 }
 
 } // namespace
+
+const std::map<std::string, DeviceType>& deviceNames() {
+    static const std::map<std::string, DeviceType> names = {
+        {"phone", DeviceType::phone}, {"tablet", DeviceType::tablet}, {"desktop", DeviceType::desktop}};
+    return names;
+}
+
+const std::map<std::string, platform::Language>& languageCodes() {
+    static const std::map<std::string, platform::Language> codes = {{"en", platform::Language::english},
+                                                                    {"ru", platform::Language::russian}};
+    return codes;
+}
 
 std::optional<LaunchOptions> parseOptions(int argc, char** argv, const std::string& description,
                                           const std::vector<ExtraOption>& extras) {

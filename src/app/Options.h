@@ -3,6 +3,7 @@
 #include "platform/system/System.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct ExtraOption {
     // False refuses the value.
     std::function<bool(const std::string& value)> accept;
 };
+
+// The names that the command line gives to devices, and to the languages that a tool may choose.
+const std::map<std::string, platform::DeviceType>& deviceNames();
+const std::map<std::string, platform::Language>& languageCodes();
 
 // Reads --data, --size, --device and `extras`. After --help it gives nothing; a fault throws std::invalid_argument.
 std::optional<LaunchOptions> parseOptions(int argc, char** argv, const std::string& description,

@@ -7,6 +7,8 @@
 #include "data/PlayerData.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/system/Keyboard.h"
+#include "platform/system/System.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
@@ -118,6 +120,9 @@ void Monkey::listButtons() {
 }
 
 bool Monkey::joystickIsFree() {
+    // A desktop has the arrow keys in its place, which nothing on the screen can cover.
+    if (System::deviceType() == DeviceType::desktop)
+        return true;
     const GameObject& joystick = hub().managerJoystick->object();
     const Rect pad = Interface::visibleRect(joystick);
     return !pad.empty() && Interface::hitTest(pad.center()) == &joystick;
@@ -167,12 +172,22 @@ bool Monkey::managesToWalk() {
     note("try the joystick");
     const Ref<GameObject> body = avatar().object();
     const Vec3 start = body->position();
-    const Rect pad = Interface::visibleRect(hub().managerJoystick->object());
-    const double angle = dice_.between(0, 2 * glm::pi<double>());
-    Interface::pointerDown(kFinger, pad.center());
-    Interface::pointerMove(kFinger, pad.center() + Vec2(std::cos(angle), std::sin(angle)) * pad.size());
-    const bool walked = game_.waitUntil([&] { return glm::distance(body->position(), start) > kLeastWalk; }, 1);
-    Interface::pointerUp(kFinger, pad.center());
+    const auto walks = [&] { return glm::distance(body->position(), start) > kLeastWalk; };
+    bool walked = false;
+    if (System::deviceType() == DeviceType::desktop) {
+        static constexpr const char* kArrows[] = {"Left", "Right", "Up", "Down"};
+        const char* key = dice_.pick(kArrows);
+        Keyboard::press(key);
+        walked = game_.waitUntil(walks, 1);
+        Keyboard::release(key);
+    } else {
+        const Rect pad = Interface::visibleRect(hub().managerJoystick->object());
+        const double angle = dice_.between(0, 2 * glm::pi<double>());
+        Interface::pointerDown(kFinger, pad.center());
+        Interface::pointerMove(kFinger, pad.center() + Vec2(std::cos(angle), std::sin(angle)) * pad.size());
+        walked = game_.waitUntil(walks, 1);
+        Interface::pointerUp(kFinger, pad.center());
+    }
     return walked && avatar().mode_visible == modeVisiblePlayer::none;
 }
 
