@@ -7,6 +7,7 @@
 #include "core/SceneData.h"
 #include "data/DefaultsData.h"
 #include "data/PlayerData.h"
+#include "data/SaveController.h"
 #include "platform/storage/Preferences.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -54,6 +55,13 @@ void SceneControl::onCreate() {
 }
 
 void SceneControl::onStart() {
+    // A save means that a game was begun, even when the preferences that say so were lost. Without this, the menu would
+    // offer only a new character, whose first save would replace the game.
+    if (Preferences::getInt("firstLaunch") == 0 && SaveController::hasSaveFile()) {
+        logError("The preferences did not know of the saved game, which continues");
+        Preferences::setInt("firstLaunch", 1);
+        Preferences::save();
+    }
     const bool hasCharacter = Preferences::getInt("firstLaunch") != 0;
     gameUI->panel_Loading->setActive(true);
     loadManager->loadScene(hasCharacter ? LoadManager::kFirstDistrictScene : LoadManager::kMenuScene);

@@ -35,6 +35,10 @@ void saveMyPlayer(const GameObject& playerObject, bool backupData) {
     }
 }
 
+bool hasSaveFile() {
+    return Files::exists(savePath(false));
+}
+
 std::optional<MyPlayerData> loadMyPlayer(bool backupData) {
     const std::string path = savePath(backupData);
     if (!Files::exists(path)) {

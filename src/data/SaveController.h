@@ -19,6 +19,8 @@ namespace SaveController {
 
 // Saves the record of the avatar on that object. A write that fails leaves the previous file whole.
 void saveMyPlayer(const GameObject& playerObject, bool backupData = false);
+// Whether there is a save file, readable or not.
+bool hasSaveFile();
 // Nothing when the file is missing or damaged; a damaged one is moved aside. Otherwise `player_data` is never null.
 std::optional<MyPlayerData> loadMyPlayer(bool backupData = false);
 

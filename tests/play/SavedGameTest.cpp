@@ -8,6 +8,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "player/Player.h"
 #include "support/ClockTest.h"
 #include "world/Human.h"
@@ -78,6 +79,20 @@ TEST_F(SavedGameTest, AnUnreadableSaveLeadsToCharacterCreation) {
 
     beginNewGame();
     EXPECT_EQ(playerData().balance, 5000);
+}
+
+// Character creation would be the only way on, and its first save would replace the game.
+TEST_F(SavedGameTest, LostPreferencesStillContinueTheSavedGame) {
+    errorsAreFailures = false;
+    playerData().balance = 4321;
+    for (const char* preferences : {"", "{\"firstLaunch\": "}) {
+        game.quit();
+        Files::write(Files::dataPath("preferences.json"), preferences);
+        game.restart();
+        ASSERT_TRUE(hasAvatar());
+        EXPECT_EQ(playerData().balance, 4321);
+        EXPECT_EQ(Preferences::getInt("firstLaunch"), 1);
+    }
 }
 
 TEST_F(SavedGameTest, ANewGameThatCannotBeSavedKeepsItsFreshRecord) {
