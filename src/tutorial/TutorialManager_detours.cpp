@@ -62,7 +62,11 @@ TutorialManager::Step TutorialManager::stepToShow(const Step& step) const {
             break;
         atThatDoor = atThatDoor && earlier->typeEvent_1 == TypeEvent::none && earlier->typeBranch == step->typeBranch;
     }
-    return findCloseButton() ? closingHint_ : step;
+    // A patient is kept in until cured, so the way out is no way on.
+    const GameObject* close = findCloseButton();
+    if (!close || (close->name() == "Button_CancelAction" && avatar().keptInHospital()))
+        return step;
+    return closingHint_;
 }
 
 } // namespace game

@@ -257,6 +257,15 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     expectRingOn("button_close");
 }
 
+TEST_F(TutorialTest, APatientIsNotShownTheWayOutBeforeBeingCured) {
+    player.createHero(sex::male);
+    student.studyUntil(5);
+    playerData().health = 45;
+    waitFor([] { return avatar().keptInHospital(); });
+    game.wait(2);
+    EXPECT_EQ(ringed(), "");
+}
+
 // A close button is not among the elements to wait for: once pressed early, its hint could never be followed.
 TEST_F(TutorialTest, AHintWhoseButtonIsGoneIsSkippedAndLeavesNothingBehind) {
     player.createHero(sex::male);
