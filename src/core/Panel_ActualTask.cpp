@@ -71,6 +71,20 @@ bool Panel_ActualTask::hasMainGoal() {
     return mainGoal() != nullptr;
 }
 
+bool Panel_ActualTask::allGoalsReached() {
+    if (!hasAvatar())
+        return false;
+    bool any = false;
+    for (const auto& [id, goals] : playerData().setsOfGoals) {
+        if (goals->numberDistrict != playerData().numberDistrict)
+            continue;
+        if (!goals->completed)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 void Panel_ActualTask::closePanel() {
     sounds().playClick();
     hide();

@@ -11,6 +11,8 @@ public:
     // False when there is neither a job nor a goal list to show.
     bool fill();
     static bool hasMainGoal();
+    // True once the district has goal lists and all of them are completed.
+    static bool allGoalsReached();
     void closePanel();
     void onUpdate() override;
 

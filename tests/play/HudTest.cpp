@@ -119,6 +119,8 @@ TEST_F(HudTest, TheGoalsShowTomorrowsShiftOrItsDayOff) {
         gameUI().openPanelActualTasks();
         EXPECT_EQ(game.textOf("task_99"), std::string("job\n") + tomorrow);
     }
+    game.wait(0.1);
+    EXPECT_TRUE(game.shows("Every goal of this district is reached."));
     playerData().jobData = std::make_shared<Job>();
     gameUI().openPanelActualTasks();
     EXPECT_FALSE(game.find("panel_ActualTasks"));
@@ -131,6 +133,7 @@ TEST_F(HudTest, AGoalListShowsTheRewardsThatItGives) {
     game.wait(3.1);
     EXPECT_FALSE(game.find("Reward_Money"));
     EXPECT_TRUE(game.find("Reward_Points_1"));
+    EXPECT_FALSE(game.find("text_allGoalsReached"));
 }
 
 TEST_F(HudTest, QuittingAJobAsksFirst) {

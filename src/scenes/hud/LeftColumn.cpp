@@ -57,6 +57,9 @@ void addGoals(Widget parent, GameUI& hud) {
     row.addIcon("check", Theme::kGreen, 22).named("Done");
 
     goals.group_Rewards = addRewardBadges(body, "group_Rewards");
+    showWhile(body.addLabel("Every goal of this district is reached.", Theme::kCaption).color(Theme::kMuted),
+              Panel_ActualTask::allGoalsReached)
+        .named("text_allGoalsReached");
     goals.text_mainTask = showWhile(body.addText("text_mainTask", Theme::kCaption), Panel_ActualTask::hasMainGoal);
 }
 
