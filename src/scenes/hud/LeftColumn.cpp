@@ -11,7 +11,7 @@ namespace game::HudParts {
 namespace {
 
 // Leaves the joystick free.
-constexpr float kGoalsMaxHeight = 340;
+constexpr float kGoalsMaxHeight = 400;
 
 // A place lists the refill among its actions, and a fitting room is there to be looked at.
 bool offersHaveRoom() {
