@@ -86,6 +86,8 @@ private:
     Step stepToShow(const Step& step) const;
     // The step just before that one, if it sends the player to a door.
     Step walkBefore(const Task& step) const;
+    // The step after the hints from this one on, if it sends the player to a door.
+    Step walkAfter(const Task& step) const;
     // The step is a hint whose element can be pressed.
     bool canFollow(const Step& step) const;
 

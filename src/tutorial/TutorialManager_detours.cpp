@@ -20,6 +20,13 @@ TutorialManager::Step TutorialManager::walkBefore(const Task& step) const {
     return before && leadsToADoor(*before) ? before : nullptr;
 }
 
+TutorialManager::Step TutorialManager::walkAfter(const Task& step) const {
+    Step next = getTask(step.number + 1);
+    while (next && next->miniTutor && next->typeBranch == step.typeBranch)
+        next = getTask(next->number + 1);
+    return next && leadsToADoor(*next) && next->typeBranch == step.typeBranch ? next : nullptr;
+}
+
 bool TutorialManager::canFollow(const Step& step) const {
     const GameObject* element = step && step->miniTutor ? findElement(*step) : nullptr;
     if (!element || isCovered(*element))
@@ -33,6 +40,9 @@ bool TutorialManager::canFollow(const Step& step) const {
 bool TutorialManager::mustSkip(const Task& step) const {
     if (!step.miniTutor)
         return false;
+    // The player already stands where these hints lead.
+    if (const Step walk = walkAfter(step); walk && checkEvent(*walk))
+        return true;
     if (const GameObject* element = findElement(step))
         return isCovered(*element) && canFollow(getTask(step.number + 1));
     if (step.miniTutorParentMainPanel)

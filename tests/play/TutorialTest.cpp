@@ -257,6 +257,14 @@ TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     expectRingOn("button_close");
 }
 
+TEST_F(TutorialTest, APlayerWhoGoesStraightToThePlaceIsNotSentBackToTheNavigator) {
+    player.createHero(sex::male);
+    student.studyUntil(58);
+    player.enter("id_d1_fastfood_1");
+    waitFor([] { return step() == 64; });
+    EXPECT_EQ(ringed(), "");
+}
+
 TEST_F(TutorialTest, APatientIsNotShownTheWayOutBeforeBeingCured) {
     player.createHero(sex::male);
     student.studyUntil(5);
