@@ -67,14 +67,25 @@ bool isSkill(std::string_view key) {
     return key != kMoneyKey && findKind(key);
 }
 
+const LocalizationManager* localization() {
+    static Ref<LocalizationManager> manager;
+    if (!manager)
+        if (const GameObject* object = GameObject::findWithTag(LocalizationManager::kTag))
+            manager = object->get<LocalizationManager>();
+    return manager.get();
+}
+
 } // namespace
 
 std::string locText(std::string_view text) {
-    static Ref<LocalizationManager> localizationManager;
-    if (!localizationManager)
-        if (const GameObject* object = GameObject::findWithTag(LocalizationManager::kTag))
-            localizationManager = object->get<LocalizationManager>();
-    return localizationManager ? localizationManager->locText(text) : std::string(text);
+    const LocalizationManager* manager = localization();
+    return manager ? manager->locText(text) : std::string(text);
+}
+
+std::string quoted(std::string_view text) {
+    const LocalizationManager* manager = localization();
+    const bool russian = manager && manager->currentLanguage == LocalizationManager::kRussian;
+    return russian ? format("«{}»", text) : format("'{}'", text);
 }
 
 std::string getFormattedString(std::string_view text, float size, std::string_view color) {

@@ -8,6 +8,8 @@ namespace game::GlobalFunctions {
 
 // The translation of an English text, or the text itself.
 std::string locText(std::string_view text);
+// A name in the quotation marks of the player's language: 'Bar' in English, «Bar» in Russian.
+std::string quoted(std::string_view text);
 
 // The text within rich-text tags. A size of 0 and an empty colour each leave their tag out.
 std::string getFormattedString(std::string_view text, float size, std::string_view color);

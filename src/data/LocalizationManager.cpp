@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr char kRussian[] = "ru_RU";
 constexpr char kEnglish[] = "en_US";
 
 bool readsRussian(Language language) {

@@ -14,6 +14,7 @@ namespace game {
 class LocalizationManager final : public Component {
 public:
     static constexpr char kTag[] = "LocalizationManager";
+    static constexpr char kRussian[] = "ru_RU";
 
     // "ru_RU" or "en_US".
     std::string currentLanguage;

@@ -146,8 +146,8 @@ void complete(SetOfGoals& list) {
     list.completed = true;
     if (list.dict_rewards.empty())
         return;
-    gameUI().openPanelGetReward(format("{}: '{}'.", GlobalFunctions::locText("You have completed the list of goals"),
-                                       GlobalFunctions::colored(list.nameOfSet, "yellow")),
+    gameUI().openPanelGetReward(format("{}: {}.", GlobalFunctions::locText("You have completed the list of goals"),
+                                       GlobalFunctions::quoted(GlobalFunctions::colored(list.nameOfSet, "yellow"))),
                                 list.dict_rewards);
 }
 

@@ -26,8 +26,8 @@ std::string Human::describeDate() const {
     std::string place = locText(build_date->nameOfPlace);
     if (build_date->company && !build_date->company->name.empty())
         place += " " + build_date->company->name;
-    return format("{} {} {} '{}' {} {}.", locText("Date with"), nameHuman, locText("at the"), place, locText("at"),
-                  GlobalFunctions::getTimeText(time_date));
+    return format("{} {} {} {} {} {}.", locText("Date with"), nameHuman, locText("at the"),
+                  GlobalFunctions::quoted(place), locText("at"), GlobalFunctions::getTimeText(time_date));
 }
 
 Human::Orders Human::offerOfDatePlace() const {

@@ -218,6 +218,17 @@ TEST_F(RecordsTest, TheFirstTranslationWinsAndABadFileChangesNothing) {
     EXPECT_EQ(DataGame::dict_Alco.at("alco_1")->nameFood, "Пиво");
 }
 
+TEST_F(RecordsTest, ANameIsQuotedAsThePlayersLanguageQuotes) {
+    System::overrides().language = Language::russian;
+    GameObject& object = GameObject::create("Localization");
+    object.setTag(LocalizationManager::kTag);
+    auto& manager = object.add<LocalizationManager>();
+    System::overrides().language.reset();
+    EXPECT_EQ(quoted("Bar Ottergrog"), "«Bar Ottergrog»");
+    manager.currentLanguage = "en_US";
+    EXPECT_EQ(quoted("Bar Ottergrog"), "'Bar Ottergrog'");
+}
+
 TEST_F(RecordsTest, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
     EXPECT_FALSE(SaveController::loadMyPlayer());
     for (const char* damage : {"first", "second"}) {
