@@ -101,7 +101,8 @@ TextBlock::Fit TextBlock::wrap(float width, float scale) const {
         }
         pen += glyph.advance;
         ++i;
-        const bool endsHyphenated = glyph.code == '-' && i > wordBegin + 1;
+        // A line may also end after a hyphen or a slash within a word: "77000$/" and "50000$".
+        const bool endsHyphenated = (glyph.code == '-' || glyph.code == '/') && i > wordBegin + 1;
         // A number stays with the word before it: "level 1)", "of 2$" and "Design +1" are never parted.
         const bool beforeNumber = glyph.code == ' ' && i < glyphs_.size() && startsNumber(glyphs_, i);
         if (glyph.code == '\n')

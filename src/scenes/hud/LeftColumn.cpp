@@ -12,6 +12,8 @@ namespace {
 
 // Leaves the joystick free.
 constexpr float kGoalsMaxHeight = 400;
+// Room for "118$/350$" on one line.
+constexpr float kGoalValueWidth = 100;
 
 // A place lists the refill among its actions, and a fitting room is there to be looked at.
 bool offersHaveRoom() {
@@ -53,7 +55,8 @@ void addGoals(Widget parent, GameUI& hud) {
     Widget row = rows.addRow("Goal", Theme::kSmallGap).align(Align::start).hidden();
     row.padding({0, Theme::kSmallGap, 0, Theme::kSmallGap - 2}).addDivider().at(Anchor::top).fillWidth().height(1);
     row.addText("Name", Theme::kCaption).color(Theme::kWhite).grow();
-    row.addText("Value", Theme::kSmall).textAlign(Align::end);
+    // A long sum goes onto two lines rather than squeezing the goal's name.
+    row.addText("Value", Theme::kSmall).textAlign(Align::end).maxWidth(kGoalValueWidth);
     row.addIcon("check", Theme::kGreen, 22).named("Done");
 
     goals.group_Rewards = addRewardBadges(body, "group_Rewards");

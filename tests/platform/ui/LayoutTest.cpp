@@ -117,6 +117,22 @@ TEST_F(LayoutTest, ANumberWrapsTogetherWithTheWordBeforeIt) {
     }
 }
 
+TEST_F(LayoutTest, AWordWrapsAfterItsHyphenOrSlashWhenItMust) {
+    for (const std::string shown : {"77000$/50000$", "Fitness-club"}) {
+        TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
+        const TextBlock::Setting& setting = block.setIn({block.naturalWidth() * 0.7f, 1000});
+        const auto lineOf = [&](std::size_t character) {
+            for (const TextBlock::Glyph& glyph : setting.glyphs)
+                if (glyph.character == int(character))
+                    return glyph.position.y;
+            return -1.0f;
+        };
+        const std::size_t mark = shown.find_first_of("/-");
+        EXPECT_EQ(lineOf(0), lineOf(mark)) << shown;
+        EXPECT_LT(lineOf(mark), lineOf(mark + 1)) << shown;
+    }
+}
+
 TEST(RichTextTest, OnlyWellFormedTagsAreRead) {
     const std::pair<std::string, std::string> cases[] = {
         {"<size=39.2><color=#94FF8A>да</color></size>", "да"},
