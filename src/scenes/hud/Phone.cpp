@@ -37,10 +37,14 @@ constexpr float kSlideScale = 2;
 
 constexpr float kPhoneWidth = 380;
 constexpr float kTileSize = 76;
+constexpr float kLabelClearance = 4;
 constexpr float kBeyondAnyScreen = 8000;
 
 void addTile(Widget grid, const Application& application, GameUI& hud) {
-    Widget tile = grid.addColumn(format("List_{}", application.key), Theme::kSmallGap).align(Align::center);
+    // The tutorial's ring goes round the tile: the label keeps clear of it at no cost in height.
+    Widget tile = grid.addColumn(format("List_{}", application.key), Theme::kSmallGap - kLabelClearance)
+                      .align(Align::center)
+                      .padding({0, 0, 0, kLabelClearance});
     tile.onClick(call(hud, &GameUI::open_panel, std::string(application.key)));
     tile.addImage("Tile", Theme::button(application.hue))
         .size(kTileSize, kTileSize)
