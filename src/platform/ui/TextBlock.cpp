@@ -85,6 +85,8 @@ TextBlock::Fit TextBlock::wrap(float width, float scale) const {
     const float room = width / scale + kTolerance;
     std::size_t begin = 0;
     std::size_t wordBegin = 0;
+    // Past the last slash within a word: a line ends there only when the word has no better place to part.
+    std::size_t afterSlash = 0;
     float pen = 0;
     const auto breakBefore = [&](std::size_t end) {
         result.lines.push_back(lineOf(begin, end));
@@ -94,15 +96,18 @@ TextBlock::Fit TextBlock::wrap(float width, float scale) const {
     for (std::size_t i = 0; i < glyphs_.size();) {
         const Glyph& glyph = glyphs_[i];
         if (!isBlank(glyph.code) && i > begin && pen + glyph.advance > room) {
-            result.splitsWord |= wordBegin == begin;
-            i = wordBegin == begin ? i : wordBegin;
+            const bool parts = wordBegin > begin || afterSlash > begin;
+            result.splitsWord |= !parts;
+            i = wordBegin > begin ? wordBegin : afterSlash > begin ? afterSlash : i;
             breakBefore(i);
             continue;
         }
         pen += glyph.advance;
         ++i;
-        // A line may also end after a hyphen or a slash within a word: "77000$/" and "50000$".
-        const bool endsHyphenated = (glyph.code == '-' || glyph.code == '/') && i > wordBegin + 1;
+        // A line may also end after a hyphen within a word, and as a last resort after a slash: "77000$/" "50000$".
+        const bool endsHyphenated = glyph.code == '-' && i > wordBegin + 1;
+        if (glyph.code == '/' && i > wordBegin + 1)
+            afterSlash = i;
         // A number stays with the word before it: "level 1)", "of 2$" and "Design +1" are never parted.
         const bool beforeNumber = glyph.code == ' ' && i < glyphs_.size() && startsNumber(glyphs_, i);
         if (glyph.code == '\n')

@@ -118,18 +118,21 @@ TEST_F(LayoutTest, ANumberWrapsTogetherWithTheWordBeforeIt) {
 }
 
 TEST_F(LayoutTest, AWordWrapsAfterItsHyphenOrSlashWhenItMust) {
-    for (const std::string shown : {"77000$/50000$", "Fitness-club"}) {
+    // The text, and where its second line begins: where a blank can end the line, a slash does not.
+    for (const auto& [shown, second] : {std::pair<std::string, std::size_t>{"77000$/50000$", 7},
+                                        {"Fitness-club", 8},
+                                        {"Rice 0.5/0, Fish 0.5/1", 12}}) {
         TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
-        const TextBlock::Setting& setting = block.setIn({block.naturalWidth() * 0.7f, 1000});
+        const TextBlock::Setting& setting = block.setIn({block.naturalWidth() - 1, 1000});
         const auto lineOf = [&](std::size_t character) {
             for (const TextBlock::Glyph& glyph : setting.glyphs)
                 if (glyph.character == int(character))
                     return glyph.position.y;
             return -1.0f;
         };
-        const std::size_t mark = shown.find_first_of("/-");
-        EXPECT_EQ(lineOf(0), lineOf(mark)) << shown;
-        EXPECT_LT(lineOf(mark), lineOf(mark + 1)) << shown;
+        EXPECT_EQ(lineOf(0), lineOf(second - 2)) << shown;
+        EXPECT_LT(lineOf(second - 2), lineOf(second)) << shown;
+        EXPECT_EQ(lineOf(second), lineOf(shown.size() - 1)) << shown;
     }
 }
 
