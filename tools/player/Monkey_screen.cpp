@@ -149,6 +149,9 @@ void Monkey::stepTowardsStreet() {
     if (tapAny({"button_finishAndClose", "AdCard/button_close", "button_Resume", "button_No", "buttonNo",
                 "button_closeReward", "button_closeInfo", "button_Continue", "button_Begin", "enteredName"}))
         return;
+    // The tutorial's choice has no way out but a choice, and may come up in the middle of a conversation.
+    if (tapWithin("panel_Choices"))
+        return;
     if (!hasAvatar())
         return tapAround();
     if (hub().choosedHuman && !gameUI().tr_mobilePanel && !gameUI().panel_PauseMenu->activeSelf())
