@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class BuildObject;
 class DataUI;
 class Human;
 class Panel_Courses;
@@ -192,6 +193,9 @@ private:
 
     // An answer is given, and the options stay hidden until the reply has been read.
     bool awaitsReply_ = false;
+    // The building whose household goods a conversation covered. They were all that the player saw of it, and come
+    // back when the conversation ends, or the player would be left inside with nothing on the screen.
+    Ref<BuildObject> goodsUnderConversation_;
 };
 
 } // namespace game

@@ -3,9 +3,11 @@
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "data/ActionMyPlayer.h"
+#include "panels/Panel_BuildActions.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Slider.h"
 #include "world/AnimationController.h"
+#include "world/BuildObject.h"
 #include "world/Human.h"
 
 namespace game {
@@ -48,6 +50,8 @@ void GameUI::action_openPanelCharactersDialog(Human& choosedHuman) {
     // A date begins by the clock, whatever the player is looking at.
     putApplicationAway();
     dropMenu();
+    if (panel_HomeGoods->activeSelf())
+        goodsUnderConversation_ = panel_BuildActions->get<Panel_BuildActions>()->build_obj;
     for (const Object& screen : {panel_Humans, panel_HomeGoods, panel_Offers_Ads})
         screen->setActive(false);
     if (typePlacePanel == kTabCompany)
@@ -161,6 +165,13 @@ void GameUI::closeConversation() {
     }
     updateVisibleUI();
     updateVisibleUI_mobileMenu();
+
+    if (const Ref<BuildObject> building = std::exchange(goodsUnderConversation_, nullptr);
+        building && isInside(building->idBuild)) {
+        Panel_BuildActions& door = *panel_BuildActions->get<Panel_BuildActions>();
+        door.build_obj = building;
+        door.action_buyItems();
+    }
 }
 
 Routine GameUI::startDialogExtra(ClosingMessage message) {

@@ -5,6 +5,8 @@
 #include "data/ActionMyPlayer.h"
 #include "data/DataGame.h"
 #include "data/DefaultsData.h"
+#include "panels/Panel_BuildActions.h"
+#include "panels/Panel_HomeGoods.h"
 #include "platform/render/Light.h"
 #include "support/ClockTest.h"
 #include "world/Human.h"
@@ -284,6 +286,25 @@ TEST_F(GameClockTest, ADateAtMidnightBeginsThenAndNotTheEveningBefore) {
     EXPECT_FALSE(partner.begining_date);
     passMidnight();
     EXPECT_TRUE(partner.begining_date);
+}
+
+// The household goods are all that the player sees of the building, so without them the player would be inside with
+// nothing to tap and no joystick.
+TEST_F(GameClockTest, ADateThatBeginsOverTheHouseholdGoodsGivesThemBackAfterwards) {
+    BuildObject& house = firstBuilding(typeBuilds::house);
+    Panel_BuildActions& door = *gameUI().panel_BuildActions->get<Panel_BuildActions>();
+    door.build_obj = &house;
+    door.action_buyItems();
+    const Human& partner = agreeDate(house, playerData().day, at(12));
+    tickTo(at(12, 10));
+    ASSERT_EQ(hub().choosedHuman, &partner);
+    EXPECT_FALSE(gameUI().panel_HomeGoods->activeSelf());
+
+    gameUI().finishDialogUI({}, true);
+    EXPECT_TRUE(gameUI().panel_HomeGoods->activeSelf());
+    gameUI().panel_HomeGoods->get<Panel_HomeGoods>()->closePanel();
+    EXPECT_EQ(avatar().mode_visible, modeVisiblePlayer::none);
+    EXPECT_FALSE(playerData().currentBuild);
 }
 
 } // namespace game
