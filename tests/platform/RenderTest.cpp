@@ -193,6 +193,37 @@ TEST_F(RenderTest, CharactersWhoWearOnePartMergeOneCopyAndLetItGo) {
     EXPECT_EQ(sculpted, 2) << "the data was let go once it had been merged";
 }
 
+TEST_F(RenderTest, ACloseViewLeavesOutTheCharactersWhoHideItsFocus) {
+    const MeshPtr red = std::make_shared<Mesh>([] {
+        MeshData cube = cubeMesh(kRed)->data();
+        cube.skin.resize(cube.vertices.size());
+        return cube;
+    });
+    const MeshPtr green = std::make_shared<Mesh>([] {
+        MeshData cube = cubeMesh(kGreen)->data();
+        cube.skin.resize(cube.vertices.size());
+        return cube;
+    });
+    const auto rig = std::make_shared<const Rig>(Rig{{{.name = "Hips"}}});
+    const auto addFigure = [&](const MeshPtr& mesh, Vec3 place) -> GameObject& {
+        GameObject& figure = GameObject::create("Figure");
+        figure.setPosition(place);
+        figure.add<Skeleton>(rig);
+        GameObject::create("Part", &figure).add<SkinnedMeshRenderer>(mesh);
+        return figure;
+    };
+    camera.focus = addFigure(red, kZero);
+    // On the line of sight, halfway to the eye, and beside the focus.
+    addFigure(green, {0, 8, -8});
+    addFigure(green, {1.2f, 0, 0});
+    EXPECT_FALSE(isRed(colorAt(kZero)));
+
+    camera.clearsSightOfFocus = true;
+    EXPECT_TRUE(isRed(colorAt(kZero)));
+    const Color32 beside = colorAt({1.2f, 0, 0});
+    EXPECT_TRUE(beside.g > 80 && beside.r < 20) << "one who stands beside it stays";
+}
+
 TEST_F(RenderTest, PhotographsAModelOnAClearBackground) {
     GameObject& model = GameObject::createTemplate("Model");
     MeshRenderer& top = addBox(kRed, {0, 1, 0}, {-1, 1, 1}, &model);

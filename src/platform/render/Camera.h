@@ -27,6 +27,8 @@ public:
     float characterDistance = kFarAway;
     // An object that must stay in sight: renderers that fade when in the way are cut away around it.
     Ref<GameObject> focus;
+    // For a close view of a character focus: other characters who stand before it and hide it are left out.
+    bool clearsSightOfFocus = false;
 
     // The camera that draws on the screen, or null.
     static Camera* onScreen();

@@ -64,6 +64,51 @@ bool seesAboveHorizon(const View& view) {
     return (view.rotation * Vec3(0, top, 1)).y > 0;
 }
 
+// Where a box shows on the screen, in clip space, and how far from the eye its centre is.
+struct Cover {
+    Vec2 low{kFarAway}, high{-kFarAway};
+    float depth = 0;
+    bool overlaps(const Cover& other) const {
+        return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+    }
+};
+
+Cover coverOf(const Bounds& box, const Mat4& worldToClip) {
+    Cover cover;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip =
+            worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        // Reaching behind the eye, it covers all that is seen.
+        if (clip.w <= 0)
+            return {Vec2(-kFarAway), Vec2(kFarAway), (worldToClip * Vec4(box.center(), 1)).w};
+        cover.low = glm::min(cover.low, Vec2(clip) / clip.w);
+        cover.high = glm::max(cover.high, Vec2(clip) / clip.w);
+    }
+    cover.depth = (worldToClip * Vec4(box.center(), 1)).w;
+    return cover;
+}
+
+// Leaves out the characters whose centres are nearer to the eye than the focus's own, and who cover some of it.
+void clearSightOf(const GameObject& focus, std::vector<DrawItem>& items, const Mat4& worldToClip) {
+    const auto isFocus = [&focus](const DrawItem& item) {
+        const GameObject& body = item.skeleton->object();
+        return &body == &focus || body.isInside(focus);
+    };
+    const auto subject =
+        std::ranges::find_if(items, [&](const DrawItem& item) { return item.skeleton && isFocus(item); });
+    if (subject == items.end())
+        return;
+    const Cover seen = coverOf(subject->bounds, worldToClip);
+    const Vec3 size = subject->bounds.size();
+    const float front = seen.depth - std::max(size.x, size.z) / 2;
+    std::erase_if(items, [&](const DrawItem& item) {
+        if (!item.skeleton || isFocus(item))
+            return false;
+        const Cover cover = coverOf(item.bounds, worldToClip);
+        return cover.depth < front && cover.overlaps(seen);
+    });
+}
+
 const Projector* workingProjector() {
     for (const Projector* projector : Projector::all())
         if (projector->_ShadowTex)
@@ -172,6 +217,8 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     std::erase_if(items, [&](const DrawItem& item) {
         return item.skeleton && glm::distance(item.bounds.center(), view.position) > camera.characterDistance;
     });
+    if (camera.clearsSightOfFocus && camera.focus)
+        clearSightOf(*camera.focus, items, view.worldToClip(aspect));
     if (light.sunCastsShadows && !camera.target) {
         if (!shadows)
             shadows.emplace();

@@ -55,6 +55,8 @@ void addPortraitCamera(GameObject& avatar) {
     Camera& camera = object.add<Camera>();
     camera.lens = {.fieldOfView = 36, .farPlane = 70, .shift = {-0.56f, 0.05f}};
     camera.focus = avatar;
+    // A passer-by would fill the picture.
+    camera.clearsSightOfFocus = true;
     Light& fill = object.add<Light>();
     fill.color = kFillColor;
     fill.range = 16;
