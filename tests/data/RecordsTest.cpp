@@ -29,6 +29,16 @@ class RecordsTest : public EngineTest {
 protected:
     RecordsTest() { DataGame::loadData(); }
 
+    // The translations, set up as the system's language asks.
+    static LocalizationManager& addLocalization(Language language) {
+        System::overrides().language = language;
+        GameObject& object = GameObject::create("Localization");
+        object.setTag(LocalizationManager::kTag);
+        auto& manager = object.add<LocalizationManager>();
+        System::overrides().language.reset();
+        return manager;
+    }
+
     CapturedLog log;
     MyPlayer& hero = GameObject::createTemplate("Hero").add<MyPlayer>();
     PlayerData& player = *(hero.player_data = std::make_shared<PlayerData>());
@@ -197,11 +207,7 @@ TEST_F(RecordsTest, RhetoricLowersJobRequirementsByAFifthAtMost) {
 }
 
 TEST_F(RecordsTest, TheFirstTranslationWinsAndABadFileChangesNothing) {
-    System::overrides().language = Language::ukrainian;
-    GameObject& object = GameObject::create("Localization");
-    object.setTag(LocalizationManager::kTag);
-    auto& manager = object.add<LocalizationManager>();
-    System::overrides().language.reset();
+    LocalizationManager& manager = addLocalization(Language::ukrainian);
     EXPECT_EQ(Preferences::getString("Language"), "ru_RU");
     EXPECT_TRUE(LocalizationManager::isReady);
     int told = 0;
@@ -219,11 +225,7 @@ TEST_F(RecordsTest, TheFirstTranslationWinsAndABadFileChangesNothing) {
 }
 
 TEST_F(RecordsTest, ANameIsQuotedAsThePlayersLanguageQuotes) {
-    System::overrides().language = Language::russian;
-    GameObject& object = GameObject::create("Localization");
-    object.setTag(LocalizationManager::kTag);
-    auto& manager = object.add<LocalizationManager>();
-    System::overrides().language.reset();
+    LocalizationManager& manager = addLocalization(Language::russian);
     EXPECT_EQ(quoted("Bar Ottergrog"), "«Bar Ottergrog»");
     manager.currentLanguage = "en_US";
     EXPECT_EQ(quoted("Bar Ottergrog"), "'Bar Ottergrog'");

@@ -17,6 +17,24 @@ bool isRed(Color32 color) {
     return color.r > 80 && color.g < 20;
 }
 
+MeshPtr skinnedCube(Color color) {
+    return std::make_shared<Mesh>([color] {
+        MeshData cube = cubeMesh(color)->data();
+        cube.skin.resize(cube.vertices.size());
+        return cube;
+    });
+}
+
+// A character of one bone, which wears the mesh.
+GameObject& addFigure(const MeshPtr& mesh, Vec3 place) {
+    static const auto rig = std::make_shared<const Rig>(Rig{{{.name = "Hips"}}});
+    GameObject& figure = GameObject::create("Figure");
+    figure.setPosition(place);
+    figure.add<Skeleton>(rig);
+    GameObject::create("Part", &figure).add<SkinnedMeshRenderer>(mesh);
+    return figure;
+}
+
 class WorldDrawing : public RenderTest {
 protected:
     WorldDrawing() { addBox(kWhite, {0, -0.5f, 0}, {80, 1, 80}).isStatic = true; }
@@ -175,43 +193,19 @@ TEST_F(RenderTest, CharactersWhoWearOnePartMergeOneCopyAndLetItGo) {
         cube.skin.resize(cube.vertices.size());
         return cube;
     });
-    const auto rig = std::make_shared<const Rig>(Rig{{{.name = "Hips"}}});
-    const auto addFigure = [&](float x) {
-        GameObject& figure = GameObject::create("Figure");
-        figure.setPosition({x, 0, 0});
-        figure.add<Skeleton>(rig);
-        GameObject::create("Part", &figure).add<SkinnedMeshRenderer>(part);
-    };
-    addFigure(-1);
-    addFigure(1);
+    addFigure(part, {-1, 0, 0});
+    addFigure(part, {1, 0, 0});
     renderer.drawFrame();
     EXPECT_EQ(sculpted, 1);
     renderer.drawFrame();
     EXPECT_EQ(sculpted, 1) << "those already merged need nothing more";
-    addFigure(3);
+    addFigure(part, {3, 0, 0});
     renderer.drawFrame();
     EXPECT_EQ(sculpted, 2) << "the data was let go once it had been merged";
 }
 
 TEST_F(RenderTest, ACloseViewLeavesOutTheCharactersWhoHideItsFocus) {
-    const MeshPtr red = std::make_shared<Mesh>([] {
-        MeshData cube = cubeMesh(kRed)->data();
-        cube.skin.resize(cube.vertices.size());
-        return cube;
-    });
-    const MeshPtr green = std::make_shared<Mesh>([] {
-        MeshData cube = cubeMesh(kGreen)->data();
-        cube.skin.resize(cube.vertices.size());
-        return cube;
-    });
-    const auto rig = std::make_shared<const Rig>(Rig{{{.name = "Hips"}}});
-    const auto addFigure = [&](const MeshPtr& mesh, Vec3 place) -> GameObject& {
-        GameObject& figure = GameObject::create("Figure");
-        figure.setPosition(place);
-        figure.add<Skeleton>(rig);
-        GameObject::create("Part", &figure).add<SkinnedMeshRenderer>(mesh);
-        return figure;
-    };
+    const MeshPtr red = skinnedCube(kRed), green = skinnedCube(kGreen);
     camera.focus = addFigure(red, kZero);
     // On the line of sight, halfway to the eye, and beside the focus.
     addFigure(green, {0, 8, -8});

@@ -49,6 +49,8 @@ struct Bounds {
     bool empty() const { return min.x > max.x; }
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
+    // One of the eight, 0 to 7: its bits choose the largest x, y and z.
+    Vec3 corner(int index) const { return glm::mix(min, max, glm::bvec3(index & 1, index & 2, index & 4)); }
     bool contains(Vec3 point) const;
     bool overlaps(const Bounds& other) const;
     void include(Vec3 point);

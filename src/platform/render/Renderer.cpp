@@ -74,21 +74,19 @@ struct Cover {
 };
 
 Cover coverOf(const Bounds& box, const Mat4& worldToClip) {
-    Cover cover;
+    Cover cover{.depth = (worldToClip * Vec4(box.center(), 1)).w};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip =
-            worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        const Vec4 clip = worldToClip * Vec4(box.corner(corner), 1);
         // Reaching behind the eye, it covers all that is seen.
         if (clip.w <= 0)
-            return {Vec2(-kFarAway), Vec2(kFarAway), (worldToClip * Vec4(box.center(), 1)).w};
+            return {Vec2(-kFarAway), Vec2(kFarAway), cover.depth};
         cover.low = glm::min(cover.low, Vec2(clip) / clip.w);
         cover.high = glm::max(cover.high, Vec2(clip) / clip.w);
     }
-    cover.depth = (worldToClip * Vec4(box.center(), 1)).w;
     return cover;
 }
 
-// Leaves out the characters whose centres are nearer to the eye than the focus's own, and who cover some of it.
+// Leaves out the characters whose centres are nearer to the eye than the front of the focus, and who cover some of it.
 void clearSightOf(const GameObject& focus, std::vector<DrawItem>& items, const Mat4& worldToClip) {
     const auto isFocus = [&focus](const DrawItem& item) {
         const GameObject& body = item.skeleton->object();

@@ -47,8 +47,7 @@ bool SmoothTarget::hides(const Bounds& box, const Mat4& worldToClip) const {
     const Viewport part = unread();
     const Vec2 size(area().width, area().height);
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip =
-            worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        const Vec4 clip = worldToClip * Vec4(box.corner(corner), 1);
         const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size - Vec2(part.x, part.y);
         if (clip.w <= 0 || pixel.x <= 0 || pixel.y <= 0 || pixel.x >= float(part.width) ||
             pixel.y >= float(part.height))

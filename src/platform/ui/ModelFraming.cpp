@@ -35,7 +35,7 @@ std::vector<Vec3> pointsOf(const ModelView& model) {
     std::vector<Vec3> points;
     if (const auto& box = model.frame) {
         for (int corner = 0; corner < 8; ++corner)
-            points.push_back(glm::mix(box->min, box->max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+            points.push_back(box->corner(corner));
         return points;
     }
     visitMeshes(model.object(), Mat4(1), Mat4(1), [&](const Mesh& mesh, const Mat4& matrix) {

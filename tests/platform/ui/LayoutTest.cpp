@@ -6,6 +6,14 @@
 namespace platform {
 namespace {
 
+// How far down the character's line is set, or -1 if it is not shown.
+float heightOf(const TextBlock::Setting& setting, std::size_t character) {
+    for (const TextBlock::Glyph& glyph : setting.glyphs)
+        if (glyph.character == int(character))
+            return glyph.position.y;
+    return -1.0f;
+}
+
 class LayoutTest : public EngineTest {
 protected:
     void TearDown() override { System::setScreenSize(1280, 720); }
@@ -103,12 +111,7 @@ TEST_F(LayoutTest, ANumberWrapsTogetherWithTheWordBeforeIt) {
          {"Complete courses (level 1)", "Payments every 7 days in the amount of 2$", "Points: Work +1, Design +1"}) {
         TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
         const TextBlock::Setting& setting = block.setIn({block.naturalWidth() - 1, 1000});
-        const auto lineOf = [&](std::size_t character) {
-            for (const TextBlock::Glyph& glyph : setting.glyphs)
-                if (glyph.character == int(character))
-                    return glyph.position.y;
-            return -1.0f;
-        };
+        const auto lineOf = [&setting](std::size_t character) { return heightOf(setting, character); };
         const std::size_t number = shown.rfind(' ') + 1;
         const std::size_t word = shown.rfind(' ', number - 2) + 1;
         EXPECT_GT(lineOf(number), lineOf(0)) << shown;
@@ -124,12 +127,7 @@ TEST_F(LayoutTest, AWordWrapsAfterItsHyphenOrSlashWhenItMust) {
                                         {"Rice 0.5/0, Fish 0.5/1", 12}}) {
         TextBlock block(shown, TextStyle{.size = 20, .minScale = 1});
         const TextBlock::Setting& setting = block.setIn({block.naturalWidth() - 1, 1000});
-        const auto lineOf = [&](std::size_t character) {
-            for (const TextBlock::Glyph& glyph : setting.glyphs)
-                if (glyph.character == int(character))
-                    return glyph.position.y;
-            return -1.0f;
-        };
+        const auto lineOf = [&setting](std::size_t character) { return heightOf(setting, character); };
         EXPECT_EQ(lineOf(0), lineOf(second - 2)) << shown;
         EXPECT_LT(lineOf(second - 2), lineOf(second)) << shown;
         EXPECT_EQ(lineOf(second), lineOf(shown.size() - 1)) << shown;
