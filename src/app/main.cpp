@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& fault) {
         logError(fault.what());
+        Window::showFault("Vessandrix", fault.what());
         return 1;
     }
 }

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace platform {
 
 using StorageTest = EngineTest;
@@ -17,6 +20,34 @@ TEST_F(StorageTest, AFailedWriteLeavesTheFileWhole) {
     std::filesystem::create_symlink("/dev/full", path + ".new");
     EXPECT_THROW(Files::write(path, "new"), FileError);
     EXPECT_EQ(Files::read(path), "old");
+}
+
+// As two copies of the game on one data folder do.
+TEST_F(StorageTest, WritersAtOnceEachLeaveAWholeFile) {
+    const std::string path = Files::dataPath("save");
+    const auto writeOften = [&path](char letter) {
+        for (int time = 0; time < 100; ++time)
+            Files::write(path, std::string(std::size_t(1) << 18, letter));
+    };
+    Files::write(path, std::string(std::size_t(1) << 18, 'a'));
+    std::jthread first(writeOften, 'a'), second(writeOften, 'b');
+    for (int time = 0; time < 100; ++time) {
+        const std::string bytes = Files::read(path);
+        ASSERT_EQ(bytes.size(), std::size_t(1) << 18);
+        ASSERT_EQ(std::ranges::count(bytes, bytes.front()), bytes.size());
+    }
+}
+
+TEST_F(StorageTest, AFolderInTheWayOfAWriteIsNamed) {
+    const std::string path = Files::dataPath("save");
+    std::filesystem::create_directory(path + ".new");
+    try {
+        Files::write(path, "new");
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("save.new"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".new"));
 }
 
 TEST_F(StorageTest, MovingAsideNeverOverwrites) {

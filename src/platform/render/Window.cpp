@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cctype>
+
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps a few tables for good. Once it is unloaded nothing points at them, and they pass for leaks.
 extern "C" int dlclose(void*) noexcept {
@@ -104,6 +106,21 @@ float Window::pixelDensity() const {
     int units = 1;
     SDL_GetWindowSize(window_, &units, nullptr);
     return float(width()) / float(units);
+}
+
+void Window::showFault(const std::string& title, const std::string& fault) {
+    skipAbsentWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") {
+        // A sentence of its own, where the log's line began in the middle of one.
+        std::string sentence = fault;
+        if (!sentence.empty())
+            sentence.front() = char(std::toupper(static_cast<unsigned char>(sentence.front())));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::setIcon(const Texture& icon) {

@@ -39,6 +39,9 @@ public:
     float pixelDensity() const;
 
     void setIcon(const Texture& icon);
+    // Tells why the game stopped in a box on the display, for a player who has no terminal to read. With no display,
+    // or off the screen, it does nothing.
+    static void showFault(const std::string& title, const std::string& fault);
     // Shows the frame that was drawn.
     void present();
 

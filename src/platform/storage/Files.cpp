@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace platform::Files {
 namespace {
@@ -33,25 +36,43 @@ std::string takeFolder(char* name, std::string_view what) {
 
 class Descriptor {
 public:
+    Descriptor() = default;
     Descriptor(const std::string& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
     ~Descriptor() {
         if (number_ >= 0)
             close(number_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
 
     bool isOpen() const { return number_ >= 0; }
     int number() const { return number_; }
 
 private:
-    int number_;
+    int number_ = -1;
 };
 
-bool writeAndFlush(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.isOpen())
-        return false;
+// Opens the unfinished file at `path` for this writer alone, or gives a descriptor that is not open. Another copy of
+// the game that writes the same file waits its turn, and a file that a writer before it has renamed into place is left
+// alone.
+Descriptor openAlone(const std::string& path) {
+    for (;;) {
+        Descriptor file(path, O_WRONLY | O_CREAT);
+        if (!file.isOpen())
+            return file;
+        while (flock(file.number(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                return Descriptor();
+        struct stat opened {
+        }, named{};
+        if (fstat(file.number(), &opened) != 0 || (stat(path.c_str(), &named) != 0 && errno != ENOENT))
+            return Descriptor();
+        if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            return S_ISREG(opened.st_mode) && ftruncate(file.number(), 0) != 0 ? Descriptor() : std::move(file);
+    }
+}
+
+bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -126,7 +147,11 @@ std::string read(const std::string& path) {
 
 void write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".new";
-    if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const Descriptor file = openAlone(temporary);
+    if (!file.isOpen())
+        fail("write", temporary);
+    // The file stays open until it is in place, so that no other writer takes it over halfway.
+    if (!writeAll(file, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         unlink(temporary.c_str());
         errno = cause;
