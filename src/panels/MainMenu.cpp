@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "data/DefaultsData.h"
 #include "data/GlobalFunctions.h"
+#include "data/SaveController.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -56,7 +57,12 @@ void MainMenu::showPanel(Page page) {
 
 void MainMenu::continueAction() {
     sounds().playClick();
-    loadScene();
+    if (SaveController::hasSaveFile())
+        return loadScene();
+    // Nothing has been saved yet, so the way on is a new game.
+    text_notice->setText(GlobalFunctions::locText("There is no saved game yet."));
+    notice_saveUnreadable->setActive(true);
+    showPanel(Page::chooseHero);
 }
 
 void MainMenu::newGameAction() {

@@ -20,8 +20,9 @@ public:
 
     Ref<Canvas> canvasScaler;
     Ref<GameObject> panel_chooseHero;
-    // Shown when the player has been sent here because the save could not be read.
+    // Shown when the player has been sent here because the save could not be read, or finds no game to continue.
     Ref<GameObject> notice_saveUnreadable;
+    Ref<Text> text_notice;
     // Offers the saved game above character creation.
     Ref<GameObject> group_savedGame;
     Ref<Text> gender_text;

@@ -146,11 +146,12 @@ TEST_F(MenuTest, AnUnreadableSaveIsToldInCharacterCreation) {
     EXPECT_FALSE(game.find("button_ContinueSaved"));
 }
 
-TEST_F(MenuTest, ContinuingWithoutASaveComesBackToCharacterCreation) {
-    errorsAreFailures = false;
+TEST_F(MenuTest, ContinuingWithoutASaveSaysSoInCharacterCreation) {
     game.tap("panel_chooseHero/button_close");
     game.tap("button_Continue");
-    waitFor([&] { return game.shows("could not be read"); });
+    EXPECT_TRUE(game.shows("There is no saved game yet."));
+    EXPECT_FALSE(game.shows("could not be read"));
+    EXPECT_TRUE(game.find("enteredName"));
     beginNewGame();
 }
 

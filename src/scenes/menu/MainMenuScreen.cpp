@@ -33,11 +33,11 @@ void addTitle(Widget canvas) {
     tagLine.addLabel("Make a life in the city", Theme::kHeading).centered();
 }
 
-Widget addNotice(Widget canvas) {
+void addNotice(Widget canvas, MainMenu& menu) {
     Widget notice = canvas.addGlassPanel("notice_saveUnreadable").at(Anchor::bottomLeft, kEdge).row().hidden();
+    menu.notice_saveUnreadable = notice;
     notice.addIcon("alert", Theme::kOrange);
-    notice.addLabel("The saved game could not be read.").lines(1);
-    return notice;
+    menu.text_notice = notice.addLabel("The saved game could not be read.").lines(1);
 }
 
 void addGenderChoice(Widget page, MainMenu& menu) {
@@ -99,7 +99,7 @@ MainMenu& createMainMenu() {
     auto& menu = canvas.attach<MainMenu>();
     menu.canvasScaler = canvas;
     addTitle(canvas);
-    menu.notice_saveUnreadable = addNotice(canvas);
+    addNotice(canvas, menu);
 
     Widget pages = canvas.addGroup("Pages").span({0.55f, 0}, {1, 1}, Theme::kMargin);
     Widget first = addMenuPage(pages, "panel_first");
