@@ -117,13 +117,13 @@ void SceneControl::updateCarsOnThePoints() {
     for (GameObject* spot : list_carPoints)
         spot->destroyChildren();
 
+    // The cars parked here take the spots in the order they were bought, whatever stands elsewhere.
     auto spot = list_carPoints.begin();
     for (const auto& [idCar, car] : player.cars) {
         if (spot == list_carPoints.end())
             break;
         if (isInside(car->idBuild) && sceneData->dict_cars.contains(car->id))
-            sceneData->dict_cars.at(car->id)->copy(*spot).setName(idCar);
-        ++spot;
+            sceneData->dict_cars.at(car->id)->copy(*spot++).setName(idCar);
     }
 }
 

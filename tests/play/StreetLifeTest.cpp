@@ -161,14 +161,26 @@ TEST_F(StreetLifeTest, GroceriesAreUnpackedAtHomeOnlyWhenItHasARefrigerator) {
 
 TEST_F(StreetLifeTest, ACarShowsOnlyAtTheBuildingWhereItIsParked) {
     BuildObject& cafe = firstBuilding(typeBuilds::cafe);
+    BuildObject& bar = firstBuilding(typeBuilds::bar);
+    const Car& model = *DataGame::dict_Cars.begin()->second;
     const GameObject& spot = *hub().list_carPoints.front();
+    // The bar fills every spot, and the cafe's car comes after them all.
+    hub().movePlayerInThePlace(bar, 0);
+    for (std::size_t each = 0; each < hub().list_carPoints.size(); ++each)
+        avatar().saveNewCar(model);
     hub().movePlayerInThePlace(cafe, 0);
-    avatar().saveNewCar(*DataGame::dict_Cars.begin()->second);
+    avatar().saveNewCar(model);
+    const std::string cafeCar = std::prev(playerData().cars.end())->first;
 
-    hub().movePlayerInThePlace(firstBuilding(typeBuilds::bar), 0);
-    EXPECT_EQ(spot.childCount(), 0);
+    hub().movePlayerInThePlace(bar, 0);
+    for (const GameObject* each : hub().list_carPoints) {
+        ASSERT_EQ(each->childCount(), 1);
+        EXPECT_NE(each->child(0)->name(), cafeCar);
+    }
     hub().movePlayerInThePlace(cafe, 0);
     ASSERT_EQ(spot.childCount(), 1);
+    EXPECT_EQ(spot.child(0)->name(), cafeCar);
+    EXPECT_EQ(hub().list_carPoints.back()->childCount(), 0);
     EXPECT_LT(glm::distance(spot.child(0)->position(), cafe.effect_open_pos), 12);
 
     gameUI().cancelAction(false);
