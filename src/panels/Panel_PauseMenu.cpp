@@ -34,6 +34,8 @@ void Panel_PauseMenu::yesNewGameAction() {
     gameUI().panel_Loading->setActive(true);
     hub().light_sun->setActive(false);
     hub().modeGameScene = ModeGameScene::game_menu;
+    // The dropped game takes its action along, as on leaving for the main menu.
+    hub().clearAction();
     hub().loadManager->loadScene(LoadManager::kMenuScene);
     if (hasAvatar())
         avatar().object().destroy();

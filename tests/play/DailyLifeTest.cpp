@@ -1,4 +1,5 @@
 #include "core/MyPlayer.h"
+#include "platform/scene/Scenes.h"
 #include "support/LifeTest.h"
 
 namespace game {
@@ -49,15 +50,21 @@ TEST_F(DailyLifeTest, RentsCooksAndSleepsAtHome) {
 TEST_F(DailyLifeTest, SleepBegunBeforeTheMainMenuIsLeftWithTheGame) {
     rentHome();
     furnish("homeGoods_1");
-    game.tap("Button_Visit");
-    playerData().energy = 10;
-    game.tap("Action_place_bed");
-    ASSERT_GT(hub().speedTime, 1);
-    game.tap("Button_Pause");
-    game.tap("button_MainMenu");
-    game.wait(1);
-    EXPECT_EQ(hub().mode, modeGame::none);
-    EXPECT_EQ(hub().speedTime, 1);
+    // Saving and leaving, then dropping the game for a new one.
+    for (const auto& taps : {std::vector<const char*>{"button_MainMenu"}, {"button_NewGame", "text=Yes"}}) {
+        game.tap("Button_Visit");
+        playerData().energy = 10;
+        game.tap("Action_place_bed");
+        ASSERT_GT(hub().speedTime, 1);
+        game.tap("Button_Pause");
+        for (const char* target : taps)
+            game.tap(target);
+        game.wait(1);
+        EXPECT_EQ(hub().mode, modeGame::none) << taps.front();
+        EXPECT_EQ(hub().speedTime, 1) << taps.front();
+        tapWhenReady("button_ContinueSaved");
+        waitFor([] { return hasAvatar() && !Scenes::loading(); });
+    }
 }
 
 TEST_F(DailyLifeTest, EatsOutAndStopsBeforeLeaving) {
