@@ -2,10 +2,12 @@
 
 #include "core/GameUI.h"
 #include "core/Popup_YesNo.h"
+#include "core/SceneControl.h"
 #include "core/SceneData.h"
 #include "data/Forward.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
 
 #include <stdexcept>
@@ -48,6 +50,9 @@ void playPurchaseEffect(Button& button) {
 void showModel(const GameObject& row, const std::string& id_item) {
     GameObject& point = partOf(row, "PointItem");
     point.destroyChildren();
+    // Each place lights the goods in its lists in its own way.
+    if (auto* view = point.get<ModelView>(); view && SceneControl::find())
+        view->light = hub().light_items_UI_1;
     if (const Ref<GameObject> model = findRow(sceneData().dict_items, id_item))
         model->copy(&point);
 }

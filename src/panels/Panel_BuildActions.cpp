@@ -20,15 +20,19 @@
 #include "platform/ui/Text.h"
 #include "world/BuildObject.h"
 
+#include <optional>
+
 namespace game {
 
 using namespace GlobalFunctions;
 
 namespace {
 
-// How brightly the models in a place's lists are lit.
-float itemLightIn(typeBuilds type) {
+// How brightly the models in a place's lists are lit. A fitting room has no lists, and leaves the light as it was.
+std::optional<float> itemLightIn(typeBuilds type) {
     switch (type) {
+    case typeBuilds::butik:
+    case typeBuilds::barbershop: return std::nullopt;
     case typeBuilds::supermarket:
     case typeBuilds::fastfood:
     case typeBuilds::cafe:
@@ -126,9 +130,10 @@ void Panel_BuildActions::action_visitPlace(bool payForVisit, bool work) {
     else
         openPlace();
 
-    const float light = work ? 1 : itemLightIn(build_obj->typeBuild);
-    hub().light_items_UI_1->intensity = light;
-    hub().light_items_UI_2->intensity = light;
+    Light& light = *hub().light_items_UI_1;
+    if (const auto intensity = work ? std::optional<float>(1) : itemLightIn(build_obj->typeBuild))
+        light.intensity = *intensity;
+    hub().light_items_UI_2->intensity = light.intensity;
     hub().update_visible_place();
 }
 

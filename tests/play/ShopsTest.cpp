@@ -1,9 +1,11 @@
 #include "core/MyPlayer.h"
 #include "panels/Panel_BuildActions.h"
 #include "panels/Panel_Store.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ModelView.h"
 #include "support/LifeTest.h"
 
 namespace game {
@@ -121,6 +123,18 @@ TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
     crashAndRelaunch();
     EXPECT_EQ(playerData().inv_products.at("product_chicken_5")->count, 3);
     EXPECT_EQ(playerData().balance, kPurse - 3 * 15);
+}
+
+TEST_F(ShopsTest, APlaceLightsTheGoodsOfItsListsAndAFittingRoomLeavesTheLightAsItWas) {
+    const platform::Light& light = *hub().light_items_UI_1;
+    standAt(kMarket);
+    tap({"Button_Visit"});
+    EXPECT_FLOAT_EQ(light.intensity, 0.5f);
+    EXPECT_EQ(game.find("product_chicken_5/PointItem")->get<platform::ModelView>()->light.get(), &light);
+    standAt("id_d1_boutique_1");
+    tap({"Button_Visit"});
+    EXPECT_FLOAT_EQ(light.intensity, 0.5f);
+    EXPECT_FLOAT_EQ(hub().light_items_UI_2->intensity, 0.5f);
 }
 
 TEST_F(ShopsTest, AnotherGroceryIsPricedWithTheAmountAlreadyChosen) {
