@@ -36,7 +36,8 @@ std::string limitsText(Bank::Limits limits) {
 std::string loanText(int period) {
     if (bank().summCredit <= 0)
         return limitsText(bank().getMinMaxSummCredit(period));
-    return format("{}: {}$ {} {} {}", locText("Loan payment every 7 days"), numberText(bank().paymentCredit),
+    // The days stay on one line with their number.
+    return format("{}: {}$ {} {}\u00A0{}", locText("Loan payment every 7 days"), numberText(bank().paymentCredit),
                   locText("on"), numberText(bank().daysCredit), locText("days"));
 }
 

@@ -144,7 +144,7 @@ TEST_F(PhoneTest, EveryBankOperationIsSavedAtOnceWithItsBalance) {
     EXPECT_EQ(game.textOf("data_1/Price"), "+25$");
     EXPECT_EQ(game.textOf("data_2/Price"), "-70$");
     open("bank");
-    EXPECT_EQ(game.textOf("textInfo_1"), "Loan payment every 7 days: 70$ on 90 days");
+    EXPECT_EQ(game.textOf("textInfo_1"), "Loan payment every 7 days: 70$ on 90\u00A0days");
     EXPECT_EQ(game.textOf("textAmountDeposit"), "Amount 2500$ (under 1%)");
     transact("payCreditField", "900", "button_MakePayCredit");
     EXPECT_EQ(game.textOf("textInfo_1"), "Min amount 150$. Max amount 15000$");
