@@ -135,8 +135,10 @@ void MyPlayer::setPlayerPosition() {
 }
 
 void MyPlayer::loadData() {
-    if (const auto saved = SaveController::loadMyPlayer())
+    if (const auto saved = SaveController::loadMyPlayer()) {
         player_data = saved->player_data;
+        DataGame::nameAsCatalogue(*player_data);
+    }
 }
 
 void MyPlayer::saveData(bool backup_data) {

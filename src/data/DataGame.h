@@ -37,6 +37,11 @@ extern Table<SetOfGoals> dict_SetOfGoals;
 // Fills the whole catalogue, with its names in the current language.
 void loadData();
 
+// Gives the player's job, courses, cars, furniture, groceries and goal lists the names that the loaded catalogue has
+// for their ids, so that a game saved in one language reads in the language of this run. A name that the catalogue
+// lacks stays as it was.
+void nameAsCatalogue(PlayerData& player);
+
 // A first name, by chance.
 std::string getName(sex gender);
 

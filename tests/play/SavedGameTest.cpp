@@ -4,6 +4,7 @@
 #include "core/SceneControl.h"
 #include "data/DataGame.h"
 #include "data/DefaultsData.h"
+#include "data/GlobalFunctions.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -115,6 +116,37 @@ TEST_F(SavedGameTest, AGameEndedOnAStageContinuesAtItsDoor) {
     avatar().setPosition(hub().point_dialog_player->position(), hub().point_dialog_player);
     game.restart();
     EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
+}
+
+// The language follows the phone's at each launch, and the names that a game saved follow it.
+TEST_F(SavedGameTest, AGameSavedInEnglishGoesOnInRussian) {
+    using namespace DataGame;
+    PlayerData& player = playerData();
+    player.jobData = dict_Jobs.at("job_12");
+    player.courses["course_7"] = dict_Courses.at("course_7");
+    const std::string home = firstBuilding(typeBuilds::apartment).idBuild;
+    player.homeItems[home].push_back(dict_HomeGoods.at("homeGoods_2"));
+    player.inv_products["product_buns_16"] = std::make_shared<ProductFood>("product_buns_16");
+    player.realty[home] = std::make_shared<Build>(Build{.idBuild = home});
+    player.realty[home]->save_Product("product_potato_6", 1);
+
+    game.options.language = Language::russian;
+    game.restart();
+    const PlayerData& loaded = playerData();
+    const HomeGoods& fridge = *loaded.homeItems.at(home).front();
+    for (const auto& [shown, english] : std::initializer_list<std::pair<std::string, const char*>>{
+             {loaded.jobData->name, "Assistant Designer"},
+             {loaded.courses.at("course_7")->name, "Design Course"},
+             {fridge.name, "Fridge"},
+             {fridge.nameAction, "Food/Drinks"},
+             {loaded.inv_products.at("product_buns_16")->name, "Buns"},
+             {loaded.realty.at(home)->inv_products.at("product_potato_6")->name, "Potato"},
+             {loaded.setsOfGoals.begin()->second->nameOfSet, "List of goals"},
+         }) {
+        EXPECT_NE(shown, english);
+        EXPECT_EQ(shown, GlobalFunctions::locText(english));
+    }
+    EXPECT_TRUE(game.shows(loaded.jobData->name));
 }
 
 TEST_F(SavedGameTest, NothingRunsOrIsSavedUnderTheMainMenu) {
