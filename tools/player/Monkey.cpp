@@ -1,5 +1,6 @@
 #include "player/Monkey.h"
 
+#include "core/GameTime.h"
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/SceneControl.h"
@@ -21,6 +22,7 @@ constexpr std::size_t kMovesRemembered = 40;
 constexpr int kMovesInARound = 25;
 constexpr int kMostRoundsInADay = 20;
 constexpr int kMostActionsInANight = 40;
+constexpr int kLatestWaking = 20;
 constexpr int kMostStepsToSetOut = 10;
 constexpr int kFinger = 3, kOtherFinger = 4;
 constexpr float kLowNeed = 30;
@@ -282,13 +284,16 @@ void Monkey::passTime() {
     awaitEndOfAction();
 }
 
-// Stays at home until midnight.
+// Stays at home until midnight, and on until an hour of the next day that the dice choose, so that the rounds find
+// the shops open and the shifts running as often as the streets empty.
 void Monkey::seeTheDayOut() {
     const int today = playerData().day;
+    const double wakingMinute = dice_.between(0, kLatestWaking * GameTime::kMinutesPerHour);
     goTo(*sceneData().dict_builds.at(Player::home().empty() ? cheapestHome() : Player::home()));
     tapAny({"Button_RentRealty"});
     tapAny({"Button_Visit"});
-    for (int actions = 0; actions < kMostActionsInANight && playerData().day == today; ++actions) {
+    const auto awake = [&] { return playerData().day > today && playerData().timeValue >= wakingMinute; };
+    for (int actions = 0; actions < kMostActionsInANight && !awake(); ++actions) {
         if (playerData().food < kLowNeed)
             playerData().food = PlayerData::kFullNeed;
         playerData().energy = kLowNeed;
