@@ -1,5 +1,6 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
+#include "core/Panel.h"
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "data/Records.h"
@@ -309,6 +310,40 @@ TEST_F(TutorialTest, TheBubbleBesideAClosingButtonLeavesThePhonesApplicationsFre
         EXPECT_FALSE(bubble.contains(element.rect.center())) << element.object->name();
     }
     EXPECT_GT(applications, 8);
+}
+
+TEST_F(TutorialTest, TheBubbleOnAPopupLeavesItsTitleAndTextReadable) {
+    player.createHero(sex::male);
+    // Behind the popup's backdrop lies the door's card, which the bubble may cover.
+    student.studyUntil(15);
+    const struct {
+        std::function<void()> open;
+        const char* popup;
+        const char* close;
+    } kPopups[] = {
+        {[] { gameUI().openPopupInfo("New jobs are available!", "The following vacancies have been opened."); },
+         "popup_Info", "button_closeInfo"},
+        {[] { askYesNo("Delete contact Anna", "Are you sure?", [] {}); }, "popup_YesNo", "buttonCancel_close"},
+    };
+    for (const auto& [open, popup, close] : kPopups) {
+        open();
+        expectRingOn(close);
+        game.wait(0.5);
+        const Rect bubble = Interface::visibleRect(*game.find("tutor/Card"));
+        game.wait(0.5);
+        EXPECT_EQ(Interface::visibleRect(*game.find("tutor/Card")), bubble) << popup << ": the bubble does not settle";
+        int texts = 0;
+        for (const Interface::ElementInfo& element : Interface::elements()) {
+            const GameObject& text = *element.object;
+            if (element.kind != Interface::ElementInfo::Kind::text || !text.isInside(*game.find(popup)) ||
+                text.isInside(*game.find("tutor")))
+                continue;
+            ++texts;
+            EXPECT_FALSE(bubble.overlaps(element.rect)) << popup << ": " << element.text;
+        }
+        EXPECT_GE(texts, 2) << popup;
+        game.tap(close);
+    }
 }
 
 TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {

@@ -50,7 +50,8 @@ struct ElementInfo {
 std::vector<ElementInfo> elements();
 
 // The object that a finger at that point would act on: a control's, else that of the panel that stops it, else null.
-GameObject* hitTest(Vec2 point);
+// `passing` and what is in it are left out, as if they were not there.
+GameObject* hitTest(Vec2 point, const GameObject* passing = nullptr);
 // The part of an object's rectangle that is within the screen and its list's window; empty when it is not shown.
 Rect visibleRect(const GameObject& object);
 // Scrolls every list that the object is in until it shows.

@@ -52,9 +52,9 @@ std::vector<ElementInfo> elements() {
     return found;
 }
 
-GameObject* hitTest(Vec2 point) {
+GameObject* hitTest(Vec2 point, const GameObject* passing) {
     const Layout layout = Layout::ofScreen();
-    const LayoutNode* touched = layout.touchedAt(point);
+    const LayoutNode* touched = layout.touchedAt(point, passing);
     return touched ? touched->object : nullptr;
 }
 

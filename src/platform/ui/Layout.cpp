@@ -156,9 +156,11 @@ const LayoutNode* Layout::find(const GameObject& object) const {
     return found == nodes_.end() ? nullptr : &*found;
 }
 
-const LayoutNode* Layout::touchedAt(Vec2 pixel) const {
+const LayoutNode* Layout::touchedAt(Vec2 pixel, const GameObject* passing) const {
     for (auto index = drawingOrder_.rbegin(); index != drawingOrder_.rend(); ++index) {
         const LayoutNode& node = nodes_[*index];
+        if (passing && (node.object == passing || node.object->isInside(*passing)))
+            continue;
         if ((node.control || (node.image && node.image->blocksTouches)) && node.contains(pixel))
             return &node;
     }

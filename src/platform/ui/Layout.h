@@ -90,8 +90,8 @@ public:
     const std::vector<int>& drawingOrder() const { return drawingOrder_; }
     // Null for an object that is not shown.
     const LayoutNode* find(const GameObject& object) const;
-    // The topmost control or panel there, or null.
-    const LayoutNode* touchedAt(Vec2 pixel) const;
+    // The topmost control or panel there, or null. What is in `passing` lets the touch through.
+    const LayoutNode* touchedAt(Vec2 pixel, const GameObject* passing = nullptr) const;
     // The lists that a node is or moves with, the innermost first.
     std::vector<ScrollList*> listsAround(const LayoutNode& node) const;
 

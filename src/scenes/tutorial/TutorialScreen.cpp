@@ -8,11 +8,14 @@
 #include "platform/system/System.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextBlock.h"
 #include "scenes/kit/Widget.h"
 #include "tutorial/Reach.h"
 #include "tutorial/TutorialManager.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,10 +77,13 @@ const GameObject* findTarget() {
     return panel ? panel->findDescendant("button_close") : nullptr;
 }
 
-// There the hero stands beside the buttons, and the look being tried on must stay in sight.
-bool inFittingRoom() {
-    const Panel_BuildActions& door = *gameUI().panel_BuildActions->get<Panel_BuildActions>();
-    return door.panel_info_boutique->activeInHierarchy() || door.panel_info_beauty_salon->activeInHierarchy();
+// There the hero stands beside the buttons, and the look being tried on must stay in sight. A popup over them hides it
+// anyway.
+bool inFittingRoom(const GameObject& target) {
+    const GameObject& card = *gameUI().panel_BuildActions;
+    const Panel_BuildActions& door = *card.get<Panel_BuildActions>();
+    return target.isInside(card) &&
+           (door.panel_info_boutique->activeInHierarchy() || door.panel_info_beauty_salon->activeInHierarchy());
 }
 
 // Keeps its object at full size beside the target, on the side that its parent's offset points to or else on one with
@@ -109,7 +115,7 @@ private:
 
         const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
         const Rect own = object().get<ScreenRect>()->pixelRect();
-        const std::optional<Vec2> preferred = !side && inFittingRoom() ? kBelow : side;
+        const std::optional<Vec2> preferred = !side && inFittingRoom(*element) ? kBelow : side;
         const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
@@ -137,10 +143,10 @@ private:
         const Vec2 least = size / 2.0f + Theme::kMargin * pixelsPerUnit;
         const Vec2 most = glm::max(least, Vec2(System::screen().width, System::screen().height) - least);
         const Vec2 apart = (target.size() + size) / 2.0f + kDistanceFromTarget * pixelsPerUnit;
-        const std::vector<Rect> others = preferred ? std::vector<Rect>{} : otherButtons(element);
+        const InPlainView others = preferred ? InPlainView{} : inPlainView(element, pixelsPerUnit);
         // A side asked for is kept while it leaves the target free. Else, of the sides that do, the one that hides the
-        // fewest other buttons, then the least of them.
-        std::optional<std::pair<Vec2, std::pair<int, float>>> best;
+        // fewest other buttons, then the least of them, then the least of the words that the player is to read.
+        std::optional<std::pair<Vec2, std::tuple<int, float, float>>> best;
         for (const Vec2 direction : {preferred.value_or(first), -first, second, -second}) {
             const Vec2 center = glm::clamp(target.center() + direction * apart, least, most);
             const Rect own = Rect::between(center - size / 2.0f, center + size / 2.0f);
@@ -148,38 +154,56 @@ private:
                 continue;
             if (preferred)
                 return center;
-            const std::pair<int, float> cost = coverage(own, others);
+            const auto [hidden, pressable] = coverage(own, others.buttons);
+            const std::tuple cost{hidden, pressable, coverage(own, others.texts).second};
             if (!best || cost < best->second)
                 best = {center, cost};
         }
         return best ? best->first : glm::clamp(target.center() - second * apart, least, most);
     }
 
-    // Enabled buttons in plain view, other than the target and what is part of this object.
-    std::vector<Rect> otherButtons(const GameObject* element) const {
-        std::vector<Rect> rects;
+    struct InPlainView {
+        std::vector<Rect> buttons;
+        // Where their words stand.
+        std::vector<Rect> texts;
+    };
+
+    // Enabled buttons and texts in plain view, other than the target and what is part of this object.
+    InPlainView inPlainView(const GameObject* element, float pixelsPerUnit) const {
+        using Kind = Interface::ElementInfo::Kind;
+        InPlainView found;
         for (const Interface::ElementInfo& info : Interface::elements()) {
             const GameObject& other = *info.object;
-            if (info.kind != Interface::ElementInfo::Kind::button || !info.enabled || !info.inView ||
-                other.isInside(object()) ||
+            const bool text = info.kind == Kind::text && !info.text.empty();
+            if ((info.kind != Kind::button && !text) || !info.enabled || !info.inView || other.isInside(object()) ||
                 (element && (&other == element || other.isInside(*element) || element->isInside(other))))
                 continue;
-            const Rect shown = Interface::visibleRect(other);
-            const GameObject* hit = shown.empty() ? nullptr : Interface::hitTest(shown.center());
-            if (hit && (hit == &other || hit->isInside(other) || other.isInside(*hit) || hit->isInside(object())))
-                rects.push_back(shown);
+            const Rect shown = text ? wordsOf(info, pixelsPerUnit) : Interface::visibleRect(other);
+            // As if this object were not there, so that it does not count as what hides them.
+            const GameObject* hit = shown.empty() ? nullptr : Interface::hitTest(shown.center(), &object());
+            if (hit && (hit == &other || hit->isInside(other) || other.isInside(*hit)))
+                (text ? found.texts : found.buttons).push_back(shown);
         }
-        return rects;
+        return found;
     }
 
-    // How many of the buttons lose their middle under `own`, and how much of them it covers.
-    static std::pair<int, float> coverage(const Rect& own, const std::vector<Rect>& buttons) {
+    // A text that grows to fill its row stands only where its words are.
+    static Rect wordsOf(const Interface::ElementInfo& info, float pixelsPerUnit) {
+        const Text& text = *info.object->get<Text>();
+        Rect words = info.rect;
+        words.width = std::min(info.rect.width, text.block().naturalWidth() * pixelsPerUnit);
+        words.x += (info.rect.width - words.width) * shareOf(text.style.horizontal);
+        return words.intersection(Interface::visibleRect(*info.object));
+    }
+
+    // How many of the rectangles lose their middle under `own`, and how much of them it covers.
+    static std::pair<int, float> coverage(const Rect& own, const std::vector<Rect>& rects) {
         std::pair<int, float> cost{0, 0.0f};
-        for (const Rect& button : buttons) {
-            if (!own.overlaps(button))
+        for (const Rect& rect : rects) {
+            if (!own.overlaps(rect))
                 continue;
-            cost.first += own.contains(button.center()) ? 1 : 0;
-            const Rect covered = own.intersection(button);
+            cost.first += own.contains(rect.center()) ? 1 : 0;
+            const Rect covered = own.intersection(rect);
             cost.second += covered.width * covered.height;
         }
         return cost;
