@@ -40,6 +40,8 @@ struct ElementInfo {
     bool enabled = true;
     // Whether any of it is within the screen and its list's window.
     bool inView = true;
+    // That part of `rect`, as `visibleRect` gives it.
+    Rect visible;
     // A text that had to be cut short to fit.
     bool truncated = false;
     // The type size of a text's smallest letter, after shrinking. Zero without letters.
@@ -52,6 +54,8 @@ std::vector<ElementInfo> elements();
 // The object that a finger at that point would act on: a control's, else that of the panel that stops it, else null.
 // `passing` and what is in it are left out, as if they were not there.
 GameObject* hitTest(Vec2 point, const GameObject* passing = nullptr);
+// The same at each of the points, on one look at the screen.
+std::vector<GameObject*> hitTest(const std::vector<Vec2>& points, const GameObject* passing = nullptr);
 // The part of an object's rectangle that is within the screen and its list's window; empty when it is not shown.
 Rect visibleRect(const GameObject& object);
 // Scrolls every list that the object is in until it shows.

@@ -22,6 +22,10 @@ std::string firstTextIn(const Layout& layout, int root) {
     return {};
 }
 
+Rect visiblePart(const LayoutNode& node) {
+    return node.bounds.overlaps(node.clip) ? node.bounds.intersection(node.clip) : Rect{};
+}
+
 float smallestLetterIn(const LayoutNode& node) {
     const auto& glyphs = node.text->block().setIn(node.inner().size()).glyphs;
     return glyphs.empty() ? 0 : std::ranges::min(glyphs, {}, &TextBlock::Glyph::size).size * node.placement.scale.y;
@@ -36,7 +40,7 @@ std::vector<ElementInfo> elements() {
         const LayoutNode& node = layout[index];
         const auto add = [&](Kind kind, std::string text) {
             found.push_back({node.object, kind, node.bounds, std::move(text), !node.disabled,
-                             node.bounds.overlaps(node.clip),
+                             node.bounds.overlaps(node.clip), visiblePart(node),
                              node.text && node.text->block().setIn(node.inner().size()).truncated,
                              node.text ? smallestLetterIn(node) : 0});
         };
@@ -53,15 +57,24 @@ std::vector<ElementInfo> elements() {
 }
 
 GameObject* hitTest(Vec2 point, const GameObject* passing) {
+    return hitTest(std::vector{point}, passing).front();
+}
+
+std::vector<GameObject*> hitTest(const std::vector<Vec2>& points, const GameObject* passing) {
     const Layout layout = Layout::ofScreen();
-    const LayoutNode* touched = layout.touchedAt(point, passing);
-    return touched ? touched->object : nullptr;
+    std::vector<GameObject*> hits;
+    hits.reserve(points.size());
+    for (const Vec2 point : points) {
+        const LayoutNode* touched = layout.touchedAt(point, passing);
+        hits.push_back(touched ? touched->object : nullptr);
+    }
+    return hits;
 }
 
 Rect visibleRect(const GameObject& object) {
     const Layout layout = Layout::ofScreen();
     const LayoutNode* node = layout.find(object);
-    return node && node->bounds.overlaps(node->clip) ? node->bounds.intersection(node->clip) : Rect{};
+    return node ? visiblePart(*node) : Rect{};
 }
 
 void scrollIntoView(const GameObject& object) {

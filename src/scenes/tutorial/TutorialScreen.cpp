@@ -171,18 +171,34 @@ private:
     // Enabled buttons and texts in plain view, other than the target and what is part of this object.
     InPlainView inPlainView(const GameObject* element, float pixelsPerUnit) const {
         using Kind = Interface::ElementInfo::Kind;
-        InPlainView found;
+        struct Shown {
+            const GameObject* object;
+            Rect rect;
+            bool text;
+        };
+        std::vector<Shown> shown;
+        std::vector<Vec2> centers;
         for (const Interface::ElementInfo& info : Interface::elements()) {
             const GameObject& other = *info.object;
             const bool text = info.kind == Kind::text && !info.text.empty();
             if ((info.kind != Kind::button && !text) || !info.enabled || !info.inView || other.isInside(object()) ||
                 (element && (&other == element || other.isInside(*element) || element->isInside(other))))
                 continue;
-            const Rect shown = text ? wordsOf(info, pixelsPerUnit) : Interface::visibleRect(other);
-            // As if this object were not there, so that it does not count as what hides them.
-            const GameObject* hit = shown.empty() ? nullptr : Interface::hitTest(shown.center(), &object());
+            const Rect rect = text ? wordsOf(info, pixelsPerUnit) : info.visible;
+            if (!rect.empty()) {
+                shown.push_back({&other, rect, text});
+                centers.push_back(rect.center());
+            }
+        }
+        // As if this object were not there, so that it does not count as what hides them. All on one look at the
+        // screen: laying it out anew for each would stall a frame over a long list.
+        const std::vector<GameObject*> hits = Interface::hitTest(centers, &object());
+        InPlainView found;
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const GameObject* hit = hits[index];
+            const GameObject& other = *shown[index].object;
             if (hit && (hit == &other || hit->isInside(other) || other.isInside(*hit)))
-                (text ? found.texts : found.buttons).push_back(shown);
+                (shown[index].text ? found.texts : found.buttons).push_back(shown[index].rect);
         }
         return found;
     }
@@ -193,7 +209,7 @@ private:
         Rect words = info.rect;
         words.width = std::min(info.rect.width, text.block().naturalWidth() * pixelsPerUnit);
         words.x += (info.rect.width - words.width) * shareOf(text.style.horizontal);
-        return words.intersection(Interface::visibleRect(*info.object));
+        return words.intersection(info.visible);
     }
 
     // How many of the rectangles lose their middle under `own`, and how much of them it covers.
