@@ -15,7 +15,8 @@ class BuildObject;
 // itself to money, points and health, and to short cuts from door to door.
 //
 // After every move it checks the log and the record. After each round of moves it finds its way back to the street by
-// the screen alone, walks, checks that nothing has piled up, and lets the rest of the day pass.
+// the screen alone, walks, checks that nothing has piled up, and sleeps through to an hour of the next day that the
+// dice choose.
 class Monkey {
 public:
     // What must not grow.
