@@ -346,6 +346,20 @@ TEST_F(TutorialTest, TheBubbleOnAPopupLeavesItsTitleAndTextReadable) {
     }
 }
 
+TEST_F(TutorialTest, OnAScreenWithNoRoomBesideItsButtonTheBubbleLeavesTheButtonFree) {
+    game.options.device = DeviceType::tablet;
+    game.options.width = game.options.height = 240;
+    game.restart();
+    player.createHero(sex::male);
+    student.studyUntil(5);
+    // Here the bubble beside the navigation covers the phone's button.
+    game.tap("tutor/ButtonClose");
+    game.tap("Button_MobileMenu");
+    ASSERT_TRUE(game.waitUntil([] { return ringed() == "button_closePhone"; }, 10));
+    game.wait(0.5);
+    EXPECT_EQ(game.tapObstacle("button_closePhone"), "");
+}
+
 TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {
     beginNewGame();
     PlayerData& record = playerData();

@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "platform/system/System.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextBlock.h"
@@ -95,6 +96,8 @@ public:
     std::optional<Vec2> side;
     // Moved to the edge that faces the target.
     Ref<GameObject> tail;
+    // Lets a tap through to the target when no side has room for the bubble beside it.
+    Ref<Image> card;
 
     void onLateUpdate() override {
         if (frames_++ % kFramesPerPlacing == 0)
@@ -119,6 +122,9 @@ private:
         const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
+        if (card)
+            card->blocksTouches =
+                !Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f).contains(target.center());
         if (tail) {
             const Vec2 half = own.size() / 2.0f;
             const Vec2 towards = target.center() - center;
@@ -252,9 +258,11 @@ Widget createBubble() {
     Widget frame = bubble.addGroup("Frame").at(Anchor::center).row().maxWidth(kBubbleWidth).onTop();
     Widget tail = frame.addImage("Tail", Sprite::panel(Theme::kGold, 3)).at(Anchor::center).size(kTailSize, kTailSize);
     tail.object().setLocalEuler({0, 0, 45});
-    frame.attach<BesideTarget>().tail = tail;
+    BesideTarget& placing = frame.attach<BesideTarget>();
+    placing.tail = tail;
 
     Widget card = frame.addPanel("Card").row(0).grow().align(Align::start);
+    placing.card = card.object().get<Image>();
     card.padding({Theme::kPanelRadius, Theme::kGap, 0, Theme::kGap});
     card.sprite(Sprite::panel(Theme::kPanel, Theme::kPanelRadius).withBorder(3, Theme::kGold));
     card.addText("Text", Theme::kHeading).color(Theme::kWhite).grow();
