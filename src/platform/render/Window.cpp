@@ -110,6 +110,8 @@ float Window::pixelDensity() const {
 
 void Window::showFault(const std::string& title, const std::string& fault) {
     skipAbsentWayland();
+    // The box is all that is left, so a request to stop ends the program rather than waiting for the player.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
