@@ -360,6 +360,18 @@ TEST_F(TutorialTest, OnAScreenWithNoRoomBesideItsButtonTheBubbleLeavesTheButtonF
     EXPECT_EQ(game.tapObstacle("button_closePhone"), "");
 }
 
+TEST_F(TutorialTest, ABubbleSettlesBesideItsButtonAtOnce) {
+    player.createHero(sex::male);
+    student.studyUntil(6);
+    game.tap("id_d1_apartment_r_1");
+    ASSERT_TRUE(game.waitUntil([this] { return ringed() == "button_tracking" && game.find("tutor/Card"); }, 10));
+    // Sooner than the bubble looks again at what is around it.
+    game.wait(0.1);
+    const Rect first = Interface::visibleRect(*game.find("tutor/Card"));
+    game.wait(0.5);
+    EXPECT_EQ(Interface::visibleRect(*game.find("tutor/Card")), first);
+}
+
 TEST_F(TutorialTest, ConditionsHoldFromTheirThresholds) {
     beginNewGame();
     PlayerData& record = playerData();

@@ -100,12 +100,18 @@ public:
     Ref<Image> card;
 
     void onLateUpdate() override {
-        if (frames_++ % kFramesPerPlacing == 0)
+        // A bubble that has just appeared, or changed its words, takes its size from the layout only after its first
+        // placing, and the layout follows a move only partly within a frame: while it is still on its way, it is placed
+        // again on the next frame rather than jump a few frames later.
+        const Rect own = object().get<ScreenRect>()->pixelRect();
+        const bool settling = own.size() != placed_.size() || glm::distance(own.center(), placed_.center()) > 1;
+        if (frames_++ % kFramesPerPlacing == 0 || settling)
             place();
     }
 
 private:
     void place() {
+        placed_ = object().get<ScreenRect>()->pixelRect();
         const GameObject& holder = *object().parent();
         object().setLocalScale(kOne / holder.localScale());
         const GameObject* element = findTarget();
@@ -122,9 +128,9 @@ private:
         const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
+        placed_ = Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f);
         if (card)
-            card->blocksTouches =
-                !Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f).contains(target.center());
+            card->blocksTouches = !placed_.contains(target.center());
         if (tail) {
             const Vec2 half = own.size() / 2.0f;
             const Vec2 towards = target.center() - center;
@@ -232,6 +238,8 @@ private:
     }
 
     int frames_ = 0;
+    // Where the last placing meant it to stand.
+    Rect placed_;
 };
 
 class Bobbing final : public Component {
