@@ -101,17 +101,22 @@ public:
 
     void onLateUpdate() override {
         // A bubble that has just appeared, or changed its words, takes its size from the layout only after its first
-        // placing, and the layout follows a move only partly within a frame: while it is still on its way, it is placed
-        // again on the next frame rather than jump a few frames later.
-        const Rect own = object().get<ScreenRect>()->pixelRect();
-        const bool settling = own.size() != placed_.size() || glm::distance(own.center(), placed_.center()) > 1;
-        if (frames_++ % kFramesPerPlacing == 0 || settling)
+        // placing, and the layout follows a move only partly within a frame: for a round of frames after its size
+        // changes, it is placed on each, rather than jump a few frames later.
+        const Vec2 size = object().get<ScreenRect>()->pixelRect().size();
+        if (glm::any(glm::greaterThan(glm::abs(size - placedSize_), Vec2(1)))) {
+            placedSize_ = size;
+            settling_ = kFramesPerPlacing;
+        }
+        const bool now = settling_ > 0 || frames_ % kFramesPerPlacing == 0;
+        ++frames_;
+        settling_ = std::max(settling_ - 1, 0);
+        if (now)
             place();
     }
 
 private:
     void place() {
-        placed_ = object().get<ScreenRect>()->pixelRect();
         const GameObject& holder = *object().parent();
         object().setLocalScale(kOne / holder.localScale());
         const GameObject* element = findTarget();
@@ -128,9 +133,9 @@ private:
         const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
-        placed_ = Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f);
         if (card)
-            card->blocksTouches = !placed_.contains(target.center());
+            card->blocksTouches =
+                !Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f).contains(target.center());
         if (tail) {
             const Vec2 half = own.size() / 2.0f;
             const Vec2 towards = target.center() - center;
@@ -238,8 +243,9 @@ private:
     }
 
     int frames_ = 0;
-    // Where the last placing meant it to stand.
-    Rect placed_;
+    // Its size when it last changed, and how many frames on it is still placed on each.
+    Vec2 placedSize_{0, 0};
+    int settling_ = 0;
 };
 
 class Bobbing final : public Component {
