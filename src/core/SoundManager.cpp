@@ -106,13 +106,15 @@ void SoundManager::startMusicGame() {
 }
 
 Routine SoundManager::FadeIn(Ref<AudioSource> source, float FadeTime) {
+    // The fade rises to the volume that the source was given, so that quiet music stays quiet.
+    const float level = source->volume();
     source->setVolume(0);
     source->play();
-    while (source->volume() < kNearlyFull) {
+    while (source->volume() < kNearlyFull * level) {
         source->setVolume(source->volume() + kFadeInPace * Time::kFrameSeconds / FadeTime);
         co_await nextFrame();
     }
-    source->setVolume(1);
+    source->setVolume(level);
 }
 
 Routine SoundManager::FadeOut(Ref<AudioSource> source, float FadeTime) {
