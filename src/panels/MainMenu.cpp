@@ -85,6 +85,7 @@ void MainMenu::SetLevelSound() {
 }
 
 void MainMenu::closeSettingsAction() {
+    sounds().playClick();
     showPanel(Page::first);
     storeSoundLevel();
 }

@@ -19,6 +19,7 @@ void MenuPanel::settingsAction() {
 }
 
 void MenuPanel::writeEmailDeveloper() {
+    sounds().playClick();
     const std::string body = format("Hello. My feedback of the game:\n\n\n\n\nVersion {0}\nDevice {1}",
                                     System::applicationVersion(), System::deviceName());
     System::openUrl(format("mailto:{0}?subject={1}&body={2}", DefaultsData::supportAddress,
@@ -26,10 +27,12 @@ void MenuPanel::writeEmailDeveloper() {
 }
 
 void MenuPanel::writeReview() {
+    sounds().playClick();
     System::openUrl(DefaultsData::link_storePage);
 }
 
 void MenuPanel::otherGames() {
+    sounds().playClick();
     System::openUrl(DefaultsData::link_otherGames);
 }
 

@@ -177,9 +177,21 @@ TEST_F(MenuTest, TheMusicFadesOutAndIn) {
     EXPECT_FLOAT_EQ(music.volume(), 0.125f);
 
     sounds().startMusicGame();
-    game.wait(2.5);
+    game.wait(0.5);
     EXPECT_TRUE(music.playing());
-    EXPECT_NEAR(music.volume(), 0.2f, 0.01f);
+    EXPECT_NEAR(music.volume(), 0.04f, 0.01f);
+    game.wait(5);
+    EXPECT_FLOAT_EQ(music.volume(), 0.125f) << "the music rises to its share of the sound level, no further";
+}
+
+TEST_F(MenuTest, TheMenusLinksAndClosingTheSettingsClick) {
+    game.tap("panel_chooseHero/button_close");
+    for (const char* button :
+         {"button_Feedback", "button_Review", "button_OtherGames", "button_Settings", "panel_settings/button_close"}) {
+        sounds().Audio_click_1->stop();
+        game.tap(button);
+        EXPECT_TRUE(sounds().Audio_click_1->playing()) << button;
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "core/Panel.h"
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
+#include "core/SoundManager.h"
 #include "data/Records.h"
 #include "platform/analytics/FileAnalytics.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/ScreenRect.h"
@@ -205,7 +207,9 @@ TEST_F(TutorialTest, ANewGameBegunInTheMiddleStartsCleanly) {
 TEST_F(TutorialTest, AHastyPlayerIsShownTheWayOn) {
     player.createHero(sex::male);
     student.studyUntil(5);
+    sounds().Audio_click_1->stop();
     game.tap("tutor/ButtonClose");
+    EXPECT_TRUE(sounds().Audio_click_1->playing());
     expectRingOn("Button_Minimap");
     student.studyUntil(7);
     player.closeScreen();

@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "support/LifeTest.h"
 
 namespace game {
@@ -78,7 +80,9 @@ TEST_F(WorkWeekTest, AWorkerWhoCameInAsAGuestIsLedToTheWorkByThePlacesName) {
     arrive(2, at(10) - 2);
     game.tap("Button_Visit");
     EXPECT_EQ(gameUI().typePlacePanel, GameUI::kTabActions);
+    sounds().Audio_click_1->stop();
     game.tap("text_nameOfPlace");
+    EXPECT_TRUE(sounds().Audio_click_1->playing());
     EXPECT_EQ(gameUI().typePlacePanel, GameUI::kTabWork);
     EXPECT_TRUE(game.find("text=Ticket control"));
     game.tap("button_PlaceActions");

@@ -81,11 +81,11 @@ void addHead(Widget bar, GameUI& hud) {
     hud.text_nameOfPlace = head.addText("text_nameOfPlace", Theme::kTitle)
                                .maxWidth(300)
                                .minSize(Theme::kTouchSize, Theme::kTouchSize)
-                               .onClick([&hud] {
+                               .onClick(withClick([&hud] {
                                    constexpr const char* kTabs[] = {"actions", "work", "company"};
                                    hud.setTypePlace();
                                    hud.actionPlace(kTabs[hud.typePlacePanel]);
-                               });
+                               }));
     addTabs(head, hud);
     hud.progressSlider = head.addBar("progressSlider", Theme::kBlue).grow();
     addWaysOut(head, hud);

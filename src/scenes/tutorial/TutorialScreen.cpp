@@ -2,6 +2,7 @@
 
 #include "core/GameUI.h"
 #include "core/SceneControl.h"
+#include "core/SoundManager.h"
 #include "data/Goals.h"
 #include "panels/Panel_BuildActions.h"
 #include "platform/scene/Time.h"
@@ -281,7 +282,10 @@ Widget createBubble() {
     card.sprite(Sprite::panel(Theme::kPanel, Theme::kPanelRadius).withBorder(3, Theme::kGold));
     card.addText("Text", Theme::kHeading).color(Theme::kWhite).grow();
     // Faint, so that it is not taken for the button that "Close the panel." means.
-    card.addGroup("ButtonClose").size(Theme::kTouchSize, Theme::kTouchSize).onClick().addIcon("close", Theme::kMuted);
+    card.addGroup("ButtonClose")
+        .size(Theme::kTouchSize, Theme::kTouchSize)
+        .onClick([] { sounds().playClick(); })
+        .addIcon("close", Theme::kMuted);
     return bubble;
 }
 
