@@ -184,6 +184,19 @@ TEST_F(MenuTest, TheMusicFadesOutAndIn) {
     EXPECT_FLOAT_EQ(music.volume(), 0.125f) << "the music rises to its share of the sound level, no further";
 }
 
+TEST_F(MenuTest, AClickPlaysAtTheStoredLevelAndStartsAgainOnEachPress) {
+    Preferences::setFloat("soundLevel", 0.3f);
+    AudioSource& click = *sounds().Audio_click_1;
+    game.tap("panel_chooseHero/button_close");
+    EXPECT_FLOAT_EQ(click.volume(), 0.3f);
+    game.wait(0.1);
+    game.tap("button_Settings");
+    game.wait(0.1);
+    EXPECT_TRUE(click.playing()) << "the second press started the click again";
+    game.wait(0.1);
+    EXPECT_FALSE(click.playing());
+}
+
 TEST_F(MenuTest, TheMenusLinksAndClosingTheSettingsClick) {
     game.tap("panel_chooseHero/button_close");
     for (const char* button :
