@@ -364,6 +364,20 @@ TEST_F(TutorialTest, OnAScreenWithNoRoomBesideItsButtonTheBubbleLeavesTheButtonF
     EXPECT_EQ(game.tapObstacle("button_closePhone"), "");
 }
 
+// A player who has spent everything before the fitting room cannot buy the look, and must still be able to leave.
+TEST_F(TutorialTest, APlayerWhoCannotAffordTheLookCanStillLeaveTheFittingRoom) {
+    player.createHero(sex::male);
+    Student(game, {.choice = 0}).studyUntil(114);
+    expectRingOn("ButtonBuy");
+    playerData().balance = 0;
+    game.tap("ButtonUpdate");
+    game.wait(1);
+    EXPECT_THAT(game.tapObstacle("ButtonBuy"), testing::EndsWith("is disabled"));
+    EXPECT_EQ(game.tapObstacle("ButtonExit"), "");
+    game.tap("ButtonExit");
+    EXPECT_TRUE(game.waitUntil([] { return avatar().mode_visible == modeVisiblePlayer::none; }, 5));
+}
+
 TEST_F(TutorialTest, ABubbleSettlesBesideItsButtonAtOnce) {
     player.createHero(sex::male);
     student.studyUntil(6);

@@ -130,14 +130,16 @@ private:
 
         const float pixelsPerUnit = object().getInParents<Canvas>()->pixelsPerUnit();
         const Rect own = object().get<ScreenRect>()->pixelRect();
-        const std::optional<Vec2> preferred = !side && inFittingRoom(*element) ? kBelow : side;
-        const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, preferred);
+        const bool fitting = !side && inFittingRoom(*element);
+        const Vec2 center = bestCenter(element, target, own.size(), pixelsPerUnit, fitting ? kBelow : side, fitting);
         const auto toUnits = [pixelsPerUnit](Vec2 pixels) { return Vec3(pixels.x, -pixels.y, 0) / pixelsPerUnit; };
         object().setLocalPosition(object().localPosition() + toUnits(center - own.center()) / holder.localScale());
         if (card)
             card->blocksTouches =
                 !Rect::between(center - own.size() / 2.0f, center + own.size() / 2.0f).contains(target.center());
         if (tail) {
+            // Past other buttons, it would point at them.
+            tail->setActive(!movedPastButtons_);
             const Vec2 half = own.size() / 2.0f;
             const Vec2 towards = target.center() - center;
             const bool sideways = std::abs(towards.x) > half.x + target.width / 2;
@@ -147,8 +149,11 @@ private:
         }
     }
 
+    // With `clearing`, a side asked for is kept only while it leaves the other buttons free too, however far along it
+    // that takes the object: beneath the fitting room's buttons lies the way out.
     Vec2 bestCenter(const GameObject* element, const Rect& target, Vec2 size, float pixelsPerUnit,
-                    std::optional<Vec2> preferred) const {
+                    std::optional<Vec2> preferred, bool clearing) {
+        movedPastButtons_ = false;
         const Vec3 offset = object().parent()->localPosition();
         const Vec2 across{offset.x < 0 ? -1 : 1, 0}, upright{0, offset.y < 0 ? 1 : -1};
         // Straight over a row, a bubble would hide the row's neighbours.
@@ -161,7 +166,16 @@ private:
         const Vec2 least = size / 2.0f + Theme::kMargin * pixelsPerUnit;
         const Vec2 most = glm::max(least, Vec2(System::screen().width, System::screen().height) - least);
         const Vec2 apart = (target.size() + size) / 2.0f + kDistanceFromTarget * pixelsPerUnit;
-        const InPlainView others = preferred ? InPlainView{} : inPlainView(element, pixelsPerUnit);
+        const InPlainView others = preferred && !clearing ? InPlainView{} : inPlainView(element, pixelsPerUnit);
+        if (preferred && clearing) {
+            const Vec2 center = glm::clamp(target.center() + *preferred * apart, least, most);
+            if (const std::optional<Vec2> clear =
+                    pastButtons(center, size, *preferred, others.buttons, kTailSize * pixelsPerUnit, least, most)) {
+                movedPastButtons_ = *clear != center;
+                return *clear;
+            }
+            preferred.reset();
+        }
         // A side asked for is kept while it leaves the target free. Else, of the sides that do, the one that hides the
         // fewest other buttons, then the least of them, then the least of the words that the player is to read.
         std::optional<std::pair<Vec2, std::tuple<int, float, float>>> best;
@@ -230,6 +244,25 @@ private:
         return words.intersection(info.visible);
     }
 
+    // The center moved along the direction, one of the four sides, until an object of that size overlaps none of the
+    // buttons, its near edge a gap beyond the far edge of each in the way. None when the screen ends first.
+    static std::optional<Vec2> pastButtons(Vec2 center, Vec2 size, Vec2 direction, const std::vector<Rect>& buttons,
+                                           float gap, Vec2 least, Vec2 most) {
+        const Vec2 along = glm::abs(direction);
+        for (std::size_t moves = 0; moves <= buttons.size(); ++moves) {
+            const Rect own = Rect::between(center - size / 2.0f, center + size / 2.0f);
+            const auto inTheWay =
+                std::ranges::find_if(buttons, [&](const Rect& button) { return own.overlaps(button); });
+            if (inTheWay == buttons.end())
+                return center;
+            const Vec2 farEdge = inTheWay->center() + direction * inTheWay->size() / 2.0f;
+            center = center * (Vec2(1) - along) + (farEdge + direction * (gap + size / 2.0f)) * along;
+            if (glm::clamp(center, least, most) != center)
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     // How many of the rectangles lose their middle under `own`, and how much of them it covers.
     static std::pair<int, float> coverage(const Rect& own, const std::vector<Rect>& rects) {
         std::pair<int, float> cost{0, 0.0f};
@@ -247,6 +280,7 @@ private:
     // Its size when it last changed, and how many frames on it is still placed on each.
     Vec2 placedSize_{0, 0};
     int settling_ = 0;
+    bool movedPastButtons_ = false;
 };
 
 class Bobbing final : public Component {
