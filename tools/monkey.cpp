@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 namespace game {
 namespace {
 
@@ -14,6 +16,7 @@ struct Request {
     bool trace = false;
     bool coverage = false;
     std::string picture;
+    std::string save;
     Language language = Language::english;
     std::optional<platform::DeviceType> device;
     int width = 1280;
@@ -33,6 +36,8 @@ void report(const Request& request, const Monkey& monkey) {
 
 bool survives(const Request& request) {
     const TemporaryFolder folder;
+    if (!request.save.empty())
+        std::filesystem::copy(request.save, folder.path(), std::filesystem::copy_options::recursive);
     Driver::Options options{{.dataFolder = folder.path()}};
     options.seed = request.seed * 1000;
     options.date = DateTime::fromDate(2027, 1, 1);
@@ -72,6 +77,8 @@ int main(int argc, char** argv) {
     parser.add_flag("--trace", request.trace, "print every move to standard error");
     parser.add_flag("--coverage", request.coverage, "print how often each button was pressed");
     parser.add_option("--picture", request.picture, "a PNG file for the screen at a fault");
+    parser.add_option("--save", request.save, "a data folder whose game to play on; it is copied and left as it is")
+        ->check(CLI::ExistingDirectory);
     parser.add_option("--language", request.language, "en or ru, at the first launch")
         ->transform(CLI::CheckedTransformer(game::languageCodes()));
     parser.add_option("--device", request.device, "phone, tablet or desktop")

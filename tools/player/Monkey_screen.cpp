@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "player/Monkey.h"
 #include "player/Student.h"
+#include "tutorial/Reach.h"
 #include "world/ManagerJoystick.h"
 
 namespace game {
@@ -160,7 +161,8 @@ void Monkey::stepTowardsStreet() {
         note("recover");
         return player_.goOut();
     }
-    note("close a screen");
+    const GameObject* closing = findCloseButton();
+    note(closing ? "close a screen by " + closing->path() : "close a screen");
     if (player_.closeScreen())
         return;
     if (const int step = playerData().task_tutorial_number; step != 0 && dice_.chance(0.2))
