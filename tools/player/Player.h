@@ -69,7 +69,6 @@ public:
     void workShift(double percent);
 
     // Spending and earning (Player_shopping.cpp).
-    void rentHome(const std::string& idBuild);
     // For `home()`.
     void buyHomeGoods(typeItem kind);
     // In the supermarket that the avatar is in, or else the nearest.

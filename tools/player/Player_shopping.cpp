@@ -4,11 +4,6 @@
 
 namespace game {
 
-void Player::rentHome(const std::string& idBuild) {
-    walkTo(idBuild);
-    press("Button_RentRealty");
-}
-
 void Player::buyHomeGoods(typeItem kind) {
     if (!game.find("panel_HomeGoods")) {
         walkTo(home());

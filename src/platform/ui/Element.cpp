@@ -22,10 +22,6 @@ void ScreenRect::setAnchoredPosition(Vec3 position) {
     object().setLocalPosition(position);
 }
 
-void ScreenRect::setAnchoredPosition(Vec2 position) {
-    setAnchoredPosition(Vec3(position, anchoredPosition().z));
-}
-
 Vec2 ScreenRect::actualSize() {
     Layout::ofScreen();
     return actualSize_;

@@ -40,7 +40,6 @@ public:
 
     Vec3 anchoredPosition() const;
     void setAnchoredPosition(Vec3 position);
-    void setAnchoredPosition(Vec2 position);
 
     // These lay the canvas out. While the object is hidden they give what was last found.
     Vec2 actualSize();
