@@ -50,6 +50,14 @@ TEST_F(StorageTest, AFolderInTheWayOfAWriteIsNamed) {
     EXPECT_TRUE(std::filesystem::is_directory(path + ".new"));
 }
 
+TEST_F(StorageTest, ADataFolderDeletedWhileTheGameRunsIsMadeAgain) {
+    const std::string path = Files::dataPath("save");
+    Files::write(path, "old");
+    std::filesystem::remove_all(Files::dataFolder());
+    Files::write(path, "new");
+    EXPECT_EQ(Files::read(path), "new");
+}
+
 TEST_F(StorageTest, MovingAsideNeverOverwrites) {
     const std::string path = Files::dataPath("save");
     Files::write(path, "first");

@@ -72,6 +72,18 @@ Descriptor openAlone(const std::string& path) {
     }
 }
 
+// Opens the unfinished file as `openAlone` does. A data folder that was deleted while the game ran is made again, so
+// that the game's progress still reaches the disk; no other folder is made.
+Descriptor openUnfinished(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (Descriptor file = openAlone(path);
+        file.isOpen() || errno != ENOENT || folder != (fs::path(currentDataFolder) / "").parent_path())
+        return file;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return openAlone(path);
+}
+
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
@@ -147,7 +159,7 @@ std::string read(const std::string& path) {
 
 void write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".new";
-    const Descriptor file = openAlone(temporary);
+    const Descriptor file = openUnfinished(temporary);
     if (!file.isOpen())
         fail("write", temporary);
     // The file stays open until it is in place, so that no other writer takes it over halfway.
