@@ -378,6 +378,23 @@ TEST_F(TutorialTest, APlayerWhoCannotAffordTheLookCanStillLeaveTheFittingRoom) {
     EXPECT_TRUE(game.waitUntil([] { return avatar().mode_visible == modeVisiblePlayer::none; }, 5));
 }
 
+// There the rows scrolled under the list's top edge end exactly where the bubble beside the button would.
+TEST_F(TutorialTest, OnATabletTheBubbleBesideTheGroceriesCloseButtonLeavesTheCartLoadReadable) {
+    game.options.device = DeviceType::tablet;
+    game.options.width = 1024;
+    game.options.height = 768;
+    game.restart();
+    player.createHero(sex::male);
+    student.studyUntil(20);
+    for (const auto& [product, count] :
+         {std::pair{"product_buns_16", 3}, {"product_chicken_5", 3}, {"product_potato_6", 2}, {"product_juice_1", 1}})
+        player.buyGroceries(product, count);
+    expectRingOn("Button_Close");
+    game.wait(0.5);
+    const Rect bubble = Interface::visibleRect(*game.find("tutor/Card"));
+    EXPECT_FALSE(bubble.overlaps(Interface::visibleRect(*game.find("text_maxPlace"))));
+}
+
 TEST_F(TutorialTest, ABubbleSettlesBesideItsButtonAtOnce) {
     player.createHero(sex::male);
     student.studyUntil(6);

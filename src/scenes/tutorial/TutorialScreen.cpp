@@ -16,6 +16,7 @@
 #include "tutorial/Reach.h"
 #include "tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -267,10 +268,11 @@ private:
     static std::pair<int, float> coverage(const Rect& own, const std::vector<Rect>& rects) {
         std::pair<int, float> cost{0, 0.0f};
         for (const Rect& rect : rects) {
-            if (!own.overlaps(rect))
+            const Rect covered = own.intersection(rect);
+            // Two that only meet at an edge share no pixel, whatever the rounding of a scrolled list leaves over.
+            if (!own.overlaps(rect) || std::min(covered.width, covered.height) < 1)
                 continue;
             cost.first += own.contains(rect.center()) ? 1 : 0;
-            const Rect covered = own.intersection(rect);
             cost.second += covered.width * covered.height;
         }
         return cost;
