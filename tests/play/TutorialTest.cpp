@@ -1,6 +1,7 @@
 #include "core/GameUI.h"
 #include "core/MyPlayer.h"
 #include "core/Panel.h"
+#include "core/Panel_Choices.h"
 #include "core/Panel_Dialog.h"
 #include "core/SceneControl.h"
 #include "core/SoundManager.h"
@@ -393,6 +394,21 @@ TEST_F(TutorialTest, OnATabletTheBubbleBesideTheGroceriesCloseButtonLeavesTheCar
     game.wait(0.5);
     const Rect bubble = Interface::visibleRect(*game.find("tutor/Card"));
     EXPECT_FALSE(bubble.overlaps(Interface::visibleRect(*game.find("text_maxPlace"))));
+}
+
+TEST_F(TutorialTest, TheChoiceOfAPlaceReadsAsWordsInEitherLanguage) {
+    const auto offer = [this] {
+        gameUI().panel_Choices->setActive(true);
+        gameUI().panel_Choices->get<Panel_Choices>()->fill(
+            {TypeBranch::fastfood, TypeBranch::gameClub, TypeBranch::bar});
+        return std::vector{game.textOf("panel_Choices/fastfood/Name"), game.textOf("panel_Choices/gameClub/Name"),
+                           game.textOf("panel_Choices/bar/Name")};
+    };
+    beginFreePlay();
+    EXPECT_THAT(offer(), testing::ElementsAre("Going to the fast food", "Going to the game club", "Going to the bar"));
+    game.options.language = Language::russian;
+    relaunch();
+    EXPECT_THAT(offer(), testing::ElementsAre("Пойти в фастфуд", "Пойти в игровой клуб", "Пойти в бар"));
 }
 
 TEST_F(TutorialTest, ABubbleSettlesBesideItsButtonAtOnce) {
