@@ -120,6 +120,8 @@ void Panel_Store::buy_action() {
 }
 
 void Panel_Store::action_close() {
+    // The next visit, here or at another shop, finds the shelves from the top.
+    contentTable.scrollToStart();
     gameUI().close_lowerPanel(object());
 }
 

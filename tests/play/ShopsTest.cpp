@@ -6,6 +6,7 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/ScrollList.h"
 #include "support/LifeTest.h"
 
 namespace game {
@@ -117,9 +118,11 @@ TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
         EXPECT_LT(std::abs(middle.z), 0.45f);
     }
 
-    tap({"Button_Close", "Button_Visit"});
+    // Far down the list, which the next visit shows from the top.
+    tap({"product_steakRibeye_15", "Button_Close", "Button_Visit"});
     EXPECT_EQ(load.childCount(), 0);
     EXPECT_EQ(game.textOf("text_count"), "1");
+    EXPECT_EQ(game.find("product_chicken_5")->getInParents<platform::ScrollList>()->offset(), 0);
     crashAndRelaunch();
     EXPECT_EQ(playerData().inv_products.at("product_chicken_5")->count, 3);
     EXPECT_EQ(playerData().balance, kPurse - 3 * 15);
