@@ -110,9 +110,13 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     // From here on the flag means that the opening passes through the item.
     for (DrawItem& item : items)
         item.fadesWhenInTheWay = item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
-    // Near to far, so that hidden faces fail the depth test early; what is flat, like the ground, hides least.
+    // Near to far, so that hidden faces fail the depth test early; what is flat, like the ground, hides least. Under
+    // the sun the characters come first: they do not read its depths, which the first face that does waits for in
+    // software, so their many vertices are worked while the rasteriser finishes the depths and the last frame.
     std::ranges::stable_sort(items, {}, [&scene](const DrawItem& item) {
-        return std::pair(item.bounds.size().y < 1, lengthSquared(item.bounds.center() - scene.eye));
+        const bool readsNoDepths = item.skeleton && !item.receiveShadows;
+        return std::tuple(scene.shadows && !readsNoDepths, item.bounds.size().y < 1,
+                          lengthSquared(item.bounds.center() - scene.eye));
     });
 
     glEnable(GL_DEPTH_TEST);
