@@ -35,8 +35,12 @@ constexpr float kWalkingSpeed = 1.6f;
 // As a car's record gives it; it sets how fast the wheels turn.
 constexpr float kTaxiSpeed = 260;
 constexpr Color kLampColor = Color::hex(0xFFD9A0);
-constexpr float kLampRange = 26;
+// As the district's own lamps: pools of light on a blue night, not a street lit as by day.
+constexpr float kLampRange = 14;
+constexpr float kLampIntensity = 2.5f;
 constexpr float kFillRange = 42;
+// Enough to see the hero and the car by, faint beside the lamps.
+constexpr float kFillIntensity = 0.4f;
 constexpr Color kAbsentCarTint = Color::hex(0x14161C);
 
 // On a screen narrower than this the lens widens, so that the whole vehicle stays in the picture.
@@ -169,6 +173,7 @@ Light& addLamp(GameObject& object) {
     Light& lamp = object.add<Light>();
     lamp.color = kLampColor;
     lamp.range = kLampRange;
+    lamp.intensity = kLampIntensity;
     return lamp;
 }
 
@@ -231,7 +236,9 @@ void addStreet(SceneControl& hub, Panel_Moving& travel) {
     director.carShadow = Models::create("city_carShadow", &track);
     director.camera->background.reset();
     // The street's lamps stand behind whatever the camera looks at.
-    addLamp(director.camera->object()).range = kFillRange;
+    Light& fill = addLamp(director.camera->object());
+    fill.range = kFillRange;
+    fill.intensity = kFillIntensity;
 }
 
 } // namespace
