@@ -112,7 +112,11 @@ Routine SoundManager::FadeIn(Ref<AudioSource> source, float FadeTime) {
     source->play();
     while (source->volume() < kNearlyFull * level) {
         source->setVolume(source->volume() + kFadeInPace * Time::kFrameSeconds / FadeTime);
+        const float faded = source->volume();
         co_await nextFrame();
+        // A volume set meanwhile, as by the sound slider, is the one that holds.
+        if (source->volume() != faded)
+            co_return;
     }
     source->setVolume(level);
 }

@@ -49,7 +49,7 @@ public:
     void startMusicGame();
 
     static AudioSource* tryGet(const std::string& name_object);
-    // Plays the source from silence up to the volume it has.
+    // Plays the source from silence up to the volume it has, or until another volume is set.
     static Routine FadeIn(Ref<AudioSource> source, float FadeTime);
     static Routine FadeOut(Ref<AudioSource> source, float FadeTime);
 

@@ -182,6 +182,13 @@ TEST_F(MenuTest, TheMusicFadesOutAndIn) {
     EXPECT_NEAR(music.volume(), 0.04f, 0.01f);
     game.wait(5);
     EXPECT_FLOAT_EQ(music.volume(), 0.125f) << "the music rises to its share of the sound level, no further";
+
+    music.stop();
+    sounds().startMusicGame();
+    game.wait(0.5);
+    sounds().setMusicLevel(0.8f);
+    game.wait(5);
+    EXPECT_FLOAT_EQ(music.volume(), 0.2f) << "a level set during the fade holds";
 }
 
 TEST_F(MenuTest, AClickPlaysAtTheStoredLevelAndStartsAgainOnEachPress) {
