@@ -85,9 +85,10 @@ void MainMenu::SetLevelSound() {
 }
 
 void MainMenu::closeSettingsAction() {
+    // Stored first, so that the click already sounds at the level chosen.
+    storeSoundLevel();
     sounds().playClick();
     showPanel(Page::first);
-    storeSoundLevel();
 }
 
 void MainMenu::choose_gender(sex chosen) {

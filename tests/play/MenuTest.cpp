@@ -68,6 +68,7 @@ TEST_F(MenuTest, TheSoundFollowsTheSliderAndIsStoredOnClosing) {
     EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 0.5f);
     game.tap("panel_settings/button_close");
     EXPECT_FLOAT_EQ(Preferences::getFloat("soundLevel"), 1);
+    EXPECT_FLOAT_EQ(sounds().Audio_click_1->volume(), 1) << "the closing click sounds at the new level";
 
     game.tap("button_Feedback");
     EXPECT_THAT(game.openedUrls,
