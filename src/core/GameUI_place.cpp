@@ -84,6 +84,8 @@ void GameUI::closePlace() {
     // An open sub-list goes with the place, or it would hold off dates and the ambulance.
     if (hub().mode != modeGame::doAction)
         hub().clearAction();
+    // However the visit ends, by a ride or the ambulance too, the next one finds the shop's shelves from the top.
+    panel_Store->get<Panel_Store>()->contentTable.scrollToStart();
     hideShops();
     for (const Object& screen : {panel_ItemActions, panel_Actions, panel_HomeGoods})
         screen->setActive(false);

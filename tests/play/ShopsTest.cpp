@@ -128,6 +128,16 @@ TEST_F(ShopsTest, GroceriesComeToRestInTheCartAndAreKept) {
     EXPECT_EQ(playerData().balance, kPurse - 3 * 15);
 }
 
+TEST_F(ShopsTest, AShopLeftForTheHospitalShowsItsListFromTheTopNextTime) {
+    standAt(kMarket);
+    tap({"Button_Visit", "product_steakRibeye_15"});
+    const platform::ScrollList& list = *game.find("product_chicken_5")->getInParents<platform::ScrollList>();
+    ASSERT_GT(list.offset(), 0);
+    playerData().health = 1;
+    waitFor([] { return isInside(typeBuilds::hospital); });
+    EXPECT_EQ(list.offset(), 0);
+}
+
 TEST_F(ShopsTest, APlaceLightsTheGoodsOfItsListsAndAFittingRoomLeavesTheLightAsItWas) {
     const platform::Light& light = *hub().light_items_UI_1;
     standAt(kMarket);
