@@ -104,7 +104,11 @@ void GameUI::active_effect_UI(GameObject& object_ui, bool active, const std::str
 }
 
 void GameUI::openPanelGetReward(const std::string& infoReward, const OrderedMap<std::string, int>& dict_rewards) {
-    openPanel<Panel_GetReward>(*panel_GetReward).fill(infoReward, dict_rewards);
+    auto& popup = *panel_GetReward->get<Panel_GetReward>();
+    if (popup.shown())
+        popup.addToWaiting(infoReward, dict_rewards);
+    else
+        openPanel<Panel_GetReward>(*panel_GetReward).fill(infoReward, dict_rewards);
     sounds().playComplete();
 }
 

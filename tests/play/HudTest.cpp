@@ -105,6 +105,23 @@ TEST_F(HudTest, RewardsAreCreditedOnceAsThePopupOpens) {
     EXPECT_EQ(playerData().points_IT, points + 2);
 }
 
+TEST_F(HudTest, ARewardThatComesWhileAnotherIsShownWaitsItsTurn) {
+    gameUI().openPanelGetReward("First", {{"money", 3000}});
+    gameUI().openPanelGetReward("Second", {{"money", 6000}, {"points_IT", 1}});
+    EXPECT_EQ(playerData().balance, 14000);
+    EXPECT_TRUE(game.shows("First"));
+    EXPECT_EQ(game.textOf("rew_1"), "Money\n3000$");
+    EXPECT_FALSE(game.find("rew_2"));
+
+    game.tap("button_closeReward");
+    EXPECT_TRUE(game.shows("Second"));
+    EXPECT_EQ(game.textOf("rew_1"), "Money\n6000$");
+    EXPECT_EQ(game.textOf("rew_2"), "IT\n1");
+    game.tap("button_closeReward");
+    EXPECT_FALSE(game.find("panel_GetReward"));
+    EXPECT_EQ(playerData().balance, 14000);
+}
+
 TEST_F(HudTest, TheGoalsShowTomorrowsShiftOrItsDayOff) {
     for (const auto& [id, goals] : playerData().setsOfGoals)
         goals->completed = true;
