@@ -103,21 +103,45 @@ void inform(const gl::Program& program, const MeshPainter::Scene& scene) {
         scene.cutaway->apply(program);
 }
 
+// Whether the sun's depths have nothing to say of any point of the box: all of it lies beyond one edge of the map,
+// where a face is lit as if nothing stood in the sun's way.
+bool beyondShadows(const Bounds& box, const ShadowMap& shadows) {
+    const float margin = shadows.texelSize();
+    const Bounds grown{box.min - margin, box.max + margin};
+    Vec2 low(kFarAway), high(-kFarAway);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 point = shadows.worldToClip() * Vec4(grown.corner(corner), 1);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return glm::any(glm::greaterThanEqual(low, Vec2(1))) || glm::any(glm::lessThanEqual(high, Vec2(-1)));
+}
+
 } // namespace
 
 void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const std::function<void()>& backdrop) {
     informed_.clear();
-    // From here on the flag means that the opening passes through the item.
-    for (DrawItem& item : items)
-        item.fadesWhenInTheWay = item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
     // Near to far, so that hidden faces fail the depth test early; what is flat, like the ground, hides least. Under
-    // the sun the characters come first: they do not read its depths, which the first face that does waits for in
-    // software, so their many vertices are worked while the rasteriser finishes the depths and the last frame.
-    std::ranges::stable_sort(items, {}, [&scene](const DrawItem& item) {
-        const bool readsNoDepths = item.skeleton && !item.receiveShadows;
-        return std::tuple(scene.shadows && !readsNoDepths, item.bounds.size().y < 1,
-                          lengthSquared(item.bounds.center() - scene.eye));
-    });
+    // the sun the characters come first, and what lies beyond its depths, which is lit the same without reading them
+    // and more cheaply: in software the first face that reads the depths waits for them, so the vertices of these are
+    // worked while the rasteriser finishes the depths and the last frame.
+    using Place = std::tuple<bool, bool, float>;
+    std::vector<std::pair<Place, DrawItem>> placed;
+    placed.reserve(items.size());
+    for (DrawItem& item : items) {
+        // From here on the flag means that the opening passes through the item.
+        item.fadesWhenInTheWay = item.fadesWhenInTheWay && scene.cutaway && scene.cutaway->reaches(item.bounds);
+        bool first = item.skeleton && !item.receiveShadows;
+        if (scene.shadows && item.receiveShadows && beyondShadows(item.bounds, *scene.shadows)) {
+            item.receiveShadows = false;
+            first = true;
+        }
+        const Place place{scene.shadows && !first, item.bounds.size().y < 1,
+                          lengthSquared(item.bounds.center() - scene.eye)};
+        placed.emplace_back(place, std::move(item));
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<Place, DrawItem>::first);
+    std::ranges::transform(placed, items.begin(), [](auto& each) { return std::move(each.second); });
 
     glEnable(GL_DEPTH_TEST);
     // Of two faces in one plane the first drawn shows, and that is the one modelled last.
