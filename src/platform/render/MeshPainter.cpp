@@ -162,12 +162,18 @@ void MeshPainter::draw(const Scene& scene, std::vector<DrawItem> items, const st
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    // See-through faces blend far to near, after what lies flat, whichever came first among the solids.
+    std::vector<const DrawItem*> seeThrough;
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (item->material.tint.a < 1 || item->mesh->hasSeeThroughFaces())
+            seeThrough.push_back(&*item);
+    std::ranges::stable_sort(seeThrough, {}, [&scene](const DrawItem* item) {
+        return std::pair(item->bounds.size().y >= 1, -lengthSquared(item->bounds.center() - scene.eye));
+    });
+    for (const DrawItem* item : seeThrough) {
         const bool faded = item->material.tint.a < 1;
-        if (faded || item->mesh->hasSeeThroughFaces()) {
-            prepare(scene, *item, item->fadesWhenInTheWay ? kCutOut : 0u, !faded && item->mesh->seeThroughFacesGlow());
-            faded ? item->mesh->drawAll() : item->mesh->drawSeeThrough();
-        }
+        prepare(scene, *item, item->fadesWhenInTheWay ? kCutOut : 0u, !faded && item->mesh->seeThroughFacesGlow());
+        faded ? item->mesh->drawAll() : item->mesh->drawSeeThrough();
     }
     glDepthMask(GL_TRUE);
 
