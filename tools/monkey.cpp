@@ -1,5 +1,6 @@
 #include "player/Monkey.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/EntityTable.h"
 #include "support/TemporaryFolder.h"
 
@@ -86,5 +87,11 @@ int main(int argc, char** argv) {
     parser.add_option("--width", request.width, "of the screen at the first launch")->check(CLI::Range(240, 8192));
     parser.add_option("--height", request.height, "of the screen at the first launch")->check(CLI::Range(240, 8192));
     CLI11_PARSE(parser, argc, argv);
-    return game::survives(request) ? 0 : 1;
+    // A fault in play fails the seed; anything else, such as a save that cannot be copied, is named here.
+    try {
+        return game::survives(request) ? 0 : 1;
+    } catch (const std::exception& fault) {
+        platform::logError(fault.what());
+        return 1;
+    }
 }
