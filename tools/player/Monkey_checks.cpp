@@ -72,9 +72,11 @@ void Monkey::checkStreet() {
     checkLogAndRecord();
     // Renting a home and managing a company happen at the door.
     require(!playerData().currentBuild || avatar().current_buildObject, "the record has the walking avatar indoors");
-    // A lecture that was begun on the phone goes on after the phone is put away.
-    if (hub().selectedAction && hub().selectedAction->type == typeActions::lecture)
+    // A lecture that was begun on the phone goes on after the phone is put away, and past midnight's advertisement.
+    while (hub().selectedAction && hub().selectedAction->type == typeActions::lecture && hub().speedTime != 1) {
         awaitEndOfAction();
+        returnToStreet();
+    }
     require(hub().speedTime == 1 && hub().mode != modeGame::doAction, "an action runs in the street");
     require(!hub().choosedHuman, "a conversation goes on while the avatar walks");
     require(!gameUI().panel_ItemActions->activeSelf() && !gameUI().panel_Actions->activeSelf(),
