@@ -122,7 +122,8 @@ void MainMenu::updateSkin() {
 void MainMenu::changeNameAction() {
     using namespace GlobalFunctions;
     Text& label = *button_Begin->object().getInChildren<Text>();
-    button_Begin->interactable = !enteredName->text().empty();
+    // A name of blanks alone would leave the hero nameless in every message.
+    button_Begin->interactable = enteredName->text().find_first_not_of(" \t") != std::string::npos;
     label.setText(button_Begin->interactable
                       ? locText("Begin")
                       : getFormattedString(locText("Enter the name"), label.fontSize() * kNamePromptScale, "red"));

@@ -37,6 +37,11 @@ TEST_F(MenuTest, BeginNeedsANameAndKeepsTheChoices) {
     EXPECT_EQ(game.textOf("button_Begin"), "Begin");
     Interface::pressKey("Backspace");
     EXPECT_TRUE(disabled("button_Begin"));
+    game.type("  ");
+    EXPECT_EQ(game.textOf("button_Begin"), "Enter the name");
+    EXPECT_TRUE(disabled("button_Begin"));
+    Interface::pressKey("Backspace");
+    Interface::pressKey("Backspace");
     game.type("<b>Юля</b>");
     EXPECT_EQ(game.textOf("enteredName"), "<b>Юля</b>");
 
