@@ -118,6 +118,17 @@ TEST_F(SavedGameTest, AGameEndedOnAStageContinuesAtItsDoor) {
     EXPECT_LT(glm::distance(avatar().object().position(), door), 0.1f);
 }
 
+// A damaged save may name a home that stands nowhere in the town. The game keeps it, and the players go to the other.
+TEST_F(SavedGameTest, AHomeThatStandsNowhereIsKeptAndPassedOver) {
+    const std::string nowhere = "idcd1_apartment_1";
+    const std::string home = firstBuilding(typeBuilds::apartment).idBuild;
+    playerData().realty[nowhere] = std::make_shared<Build>(Build{.idBuild = nowhere});
+    playerData().realty[home] = std::make_shared<Build>(Build{.idBuild = home});
+    game.restart();
+    EXPECT_TRUE(playerData().realty.contains(nowhere));
+    EXPECT_EQ(Player::home(), home);
+}
+
 // The language follows the phone's at each launch, and the names that a game saved follow it.
 TEST_F(SavedGameTest, AGameSavedInEnglishGoesOnInRussian) {
     using namespace DataGame;

@@ -111,7 +111,11 @@ std::string Player::nearest(typeBuilds type) {
 }
 
 std::string Player::home() {
-    return playerData().realty.empty() ? "" : playerData().realty.begin()->first;
+    // A damaged save may hold a home that stands nowhere in the town.
+    for (const auto& [id, home] : playerData().realty)
+        if (sceneData().dict_builds.contains(id))
+            return id;
+    return "";
 }
 
 void Player::recoverInHospital() {

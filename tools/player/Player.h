@@ -37,7 +37,7 @@ public:
     // Getting about (Player.cpp).
     // The id of the nearest building of that type.
     static std::string nearest(typeBuilds type);
-    // The id of the home that was rented or bought first; empty without one.
+    // The id of the home in the town that was rented or bought first; empty without one.
     static std::string home();
     // Closes everything, until the avatar stands in the street. In hospital that takes until it is cured.
     void goOut();
