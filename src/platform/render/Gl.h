@@ -130,6 +130,7 @@ public:
     ~Framebuffer();
 
     const Texture& texture() const { return texture_; }
+    Texture& texture() { return texture_; }
     Viewport area() const { return {0, 0, texture_.width(), texture_.height()}; }
     // Also sets the viewport to all of it.
     void bind() const;

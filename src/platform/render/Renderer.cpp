@@ -342,17 +342,53 @@ Texture Renderer::capture() {
 void Renderer::drawModel(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& target) {
     const gl::TargetScope scope;
     const Viewport area = target.area();
-    const glm::ivec2 size = glm::ivec2(area.width, area.height) * kModelOversampling;
+    const glm::ivec2 size = largeModelSize(area);
     std::optional<gl::Framebuffer>& large = parts_->largeModel;
     if (!large || large->area() != Viewport{0, 0, size.x, size.y})
         large.emplace(size.x, size.y);
 
-    large->bind();
-    gl::clear({0, 0, 0, 0});
-    parts_->meshes.draw({view.eye(), view.worldToClip(area.aspect()), Lighting::ofStudio(view)},
-                        parts_->drawables.model(root, placement));
+    drawModelLarge(root, placement, view, *large);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, large->id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, area.width, area.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+glm::ivec2 Renderer::largeModelSize(Viewport area) {
+    return glm::ivec2(area.width, area.height) * kModelOversampling;
+}
+
+void Renderer::drawModelLarge(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& large) {
+    const gl::TargetScope scope;
+    large.bind();
+    gl::clear({0, 0, 0, 0});
+    parts_->meshes.draw({view.eye(), view.worldToClip(large.area().aspect()), Lighting::ofStudio(view)},
+                        parts_->drawables.model(root, placement));
+}
+
+// Each pixel is the mean of the two by two large pixels that it covers, halved across and then up and rounded each
+// time, as the rasteriser's filtered copy at half the size has it.
+void Renderer::shrinkModel(const gl::Framebuffer& large, gl::Texture& target, Viewport part) {
+    static_assert(kModelOversampling == 2, "a pixel is the mean of two by two large ones");
+    const gl::TargetScope scope;
+    const Viewport from = large.area();
+    std::vector<Color32> pixels(std::size_t(from.width) * from.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, large.id());
+    glReadPixels(0, 0, from.width, from.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<Color32> shrunk(std::size_t(part.width) * part.height);
+    for (int y = 0; y < part.height; ++y) {
+        const Color32* low = &pixels[std::size_t(2 * y) * from.width];
+        const Color32* high = low + from.width;
+        for (int x = 0; x < part.width; ++x) {
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                const int lower = (low[2 * x].*channel + low[2 * x + 1].*channel + 1) / 2;
+                const int upper = (high[2 * x].*channel + high[2 * x + 1].*channel + 1) / 2;
+                return std::uint8_t((lower + upper + 1) / 2);
+            };
+            shrunk[std::size_t(y) * part.width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                       mean(&Color32::a)};
+        }
+    }
+    target.update(part, shrunk.data());
 }
 
 Texture Renderer::photograph(const GameObject& root, const Mat4& placement, const View& view, int width, int height) {

@@ -37,6 +37,13 @@ public:
     // all of `target`, in premultiplied colours. `placement` stands in for the world matrix of `root`, which may be
     // inactive or a template. It may be called in the middle of other drawing: see `gl::TargetScope`.
     void drawModel(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& target);
+    // The same in two steps, so that several pictures can be drawn before any is read: in software the first one read
+    // waits for all that has been drawn, and a picture shrunk by the rasteriser would wait again for each. The first
+    // draws into `large`, of `largeModelSize`; the second shrinks that picture into a part of `target` by the
+    // processor.
+    static glm::ivec2 largeModelSize(Viewport area);
+    void drawModelLarge(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& large);
+    static void shrinkModel(const gl::Framebuffer& large, gl::Texture& target, Viewport part);
     // The same, into memory: plain colours, the first row at the top.
     Texture photograph(const GameObject& root, const Mat4& placement, const View& view, int width, int height);
     // Changes whenever `drawModel` would draw something else from the same place, so that its picture can be kept.

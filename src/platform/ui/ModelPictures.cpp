@@ -8,6 +8,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
+
 namespace platform {
 namespace {
 
@@ -128,11 +130,36 @@ void ModelPictures::drawChanged() {
     for (Entry& entry : entries_)
         if (std::exchange(entry.due, false) && entry.model)
             due.push_back(&entry);
-    // All are drawn before any is copied, which waits for them.
-    for (Entry* entry : due)
-        draw(*entry);
-    for (Entry* entry : due)
-        show(*entry);
+    // One alone is shrunk as it is drawn, by the rasteriser, which is quicker for a large picture.
+    if (due.size() == 1) {
+        draw(*due.front());
+        show(*due.front());
+        return;
+    }
+    if (due.empty()) {
+        large_.clear();
+        return;
+    }
+    // All are drawn before any is read, which waits for them, each large in a picture of its own. As many pictures as
+    // are usually drawn in a frame are kept for the next.
+    std::vector<std::unique_ptr<gl::Framebuffer>> extra;
+    const auto largeFor = [&](std::size_t each, glm::ivec2 size) -> gl::Framebuffer& {
+        if (each >= std::size_t(kRedrawsPerFrame))
+            return *extra.emplace_back(std::make_unique<gl::Framebuffer>(size.x, size.y));
+        large_.resize(std::max(large_.size(), each + 1));
+        if (!large_[each] || large_[each]->area() != Viewport{0, 0, size.x, size.y})
+            large_[each] = std::make_unique<gl::Framebuffer>(size.x, size.y);
+        return *large_[each];
+    };
+    std::vector<gl::Framebuffer*> drawn;
+    for (const Entry* entry : due) {
+        gl::Framebuffer& large = largeFor(drawn.size(), Renderer::largeModelSize(entry->drawn->area()));
+        renderer_.drawModelLarge(entry->model->object(), entry->framing.placement(*entry->model), entry->framing.view,
+                                 large);
+        drawn.push_back(&large);
+    }
+    for (std::size_t each = 0; each < due.size(); ++each)
+        Renderer::shrinkModel(*drawn[each], due[each]->sheet->target.texture(), placeOf(*due[each]));
 }
 
 void ModelPictures::finishFrame() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Painter.h"
 
 #include <list>
+#include <memory>
 
 namespace platform {
 
@@ -16,9 +17,10 @@ class Renderer;
 //
 // A software rasteriser makes whoever reads a texture that it has recently drawn into wait until all that it has been
 // given is drawn. So a picture is drawn in a texture of its own and copied onto a sheet, which the interface reads;
-// and one that is already on the screen is drawn anew once the frame that found it changed has been drawn, before
-// anything else is, so that it waits only for itself. Pictures of one size share a sheet, so that a list draws them
-// all at once.
+// and those that are already on the screen are drawn anew once the frame that found them changed has been drawn,
+// before anything else is, so that they wait only for themselves. When several are, each is drawn large in a texture
+// of its own, and only then are all shrunk onto their sheets by the processor, so that they wait once, not each.
+// Pictures of one size share a sheet, so that a list draws them all at once.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
@@ -64,6 +66,8 @@ private:
     Renderer& renderer_;
     std::list<Entry> entries_;
     std::list<Sheet> sheets_;
+    // What pictures drawn anew together are drawn into at a larger size, until a frame draws none.
+    std::vector<std::unique_ptr<gl::Framebuffer>> large_;
     // How many pictures have been found changed in this frame, and how many frames pass between the turns of each.
     int changedCount_ = 0;
     int framesPerTurn_ = 1;
