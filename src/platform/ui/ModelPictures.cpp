@@ -130,14 +130,17 @@ void ModelPictures::drawChanged() {
     for (Entry& entry : entries_)
         if (std::exchange(entry.due, false) && entry.model)
             due.push_back(&entry);
-    // One alone is shrunk as it is drawn, by the rasteriser, which is quicker for a large picture.
-    if (due.size() == 1) {
-        draw(*due.front());
-        show(*due.front());
-        return;
-    }
     if (due.empty()) {
         large_.clear();
+        return;
+    }
+    // A graphics card shrinks each as it is drawn, and so does the rasteriser for one alone, which is quicker for a
+    // large picture; the processor would make a graphics card stop and hand the pixels over.
+    if (due.size() == 1 || !gl::inSoftware()) {
+        for (Entry* entry : due)
+            draw(*entry);
+        for (Entry* entry : due)
+            show(*entry);
         return;
     }
     // All are drawn before any is read, which waits for them, each large in a picture of its own. As many pictures as

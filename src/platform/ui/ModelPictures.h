@@ -18,9 +18,9 @@ class Renderer;
 // A software rasteriser makes whoever reads a texture that it has recently drawn into wait until all that it has been
 // given is drawn. So a picture is drawn in a texture of its own and copied onto a sheet, which the interface reads;
 // and those that are already on the screen are drawn anew once the frame that found them changed has been drawn,
-// before anything else is, so that they wait only for themselves. When several are, each is drawn large in a texture
-// of its own, and only then are all shrunk onto their sheets by the processor, so that they wait once, not each.
-// Pictures of one size share a sheet, so that a list draws them all at once.
+// before anything else is, so that they wait only for themselves. When several are, in software, each is drawn large in
+// a texture of its own, and only then are all shrunk onto their sheets by the processor, so that they wait once, not
+// each. Pictures of one size share a sheet, so that a list draws them all at once.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
