@@ -10,6 +10,7 @@
 #include "data/DefaultsData.h"
 #include "data/GlobalFunctions.h"
 #include "data/PlayerData.h"
+#include "panels/Shopping.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -56,6 +57,8 @@ void GameUI::updateBalance() {
     // Adding zero turns the negative zero of a small debt into a plain one.
     if (hasAvatar())
         text_balance->setText(moneyText(roundHalfEven(playerData().balance) + 0.0));
+    // A shop left open while the bills of the night come in no longer sells what they leave unaffordable.
+    Shopping::withdrawUnaffordableOffers();
 }
 
 void GameUI::updateTime() {

@@ -21,7 +21,7 @@ constexpr float kCircleSeconds = 1.5f;
 } // namespace
 
 void FittingRoom::updateEnabledButtons() {
-    labelButton(*buttonBuy, GlobalFunctions::locText("Buy"), Shopping::canAfford(currentPriceSet));
+    Shopping::labelOffer(*buttonBuy, GlobalFunctions::locText("Buy"), currentPriceSet);
 }
 
 void FittingRoom::onEnable() {

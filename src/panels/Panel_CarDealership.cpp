@@ -56,7 +56,7 @@ void Panel_CarDealership::updateInfoCar() {
 void Panel_CarDealership::updateEnabledButtons() {
     buttonLeft->interactable = indexCar > 0;
     buttonRight->interactable = indexCar + 1 < std::ssize(list_);
-    labelButton(*buttonBuy, locText("Buy"), !list_.empty() && Shopping::canAfford(list_[indexCar]->price));
+    Shopping::labelOffer(*buttonBuy, locText("Buy"), list_.empty() ? 0 : list_[indexCar]->price, !list_.empty());
 }
 
 void Panel_CarDealership::browse(int step) {

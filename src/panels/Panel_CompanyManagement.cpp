@@ -88,7 +88,7 @@ void Panel_CompanyManagement::updateEnableBuyUpgradeButton() {
     else if (!canAfford(price))
         labelButton(*buyUpgradeButton, format("{} {}", locText("Need"), GlobalFunctions::moneyText(price)), false);
     else
-        labelButton(*buyUpgradeButton, locText("Buy"), true);
+        labelOffer(*buyUpgradeButton, locText("Buy"), price);
 }
 
 void Panel_CompanyManagement::buyUpgradeAction() {

@@ -89,7 +89,7 @@ void Panel_Courses::updateEnableBuyButton() {
     } else if (isLocked(*choosedCourse)) {
         labelButton(*buttonBuy, format("{} {}", locText("Need Level"), choosedCourse->level - 1), false);
     } else {
-        labelButton(*buttonBuy, locText("Buy"), canAfford(choosedCourse->price));
+        labelOffer(*buttonBuy, locText("Buy"), choosedCourse->price);
     }
 }
 

@@ -119,7 +119,7 @@ void Panel_HomeGoods::updateEnableBuyButton() {
         labelButton(*buttonBuy,
                     format("{} {} {}", locText("Need a course"), getNameFromID(skill), goods.needPointsCount_1), false);
     else
-        labelButton(*buttonBuy, locText("Buy"), notice.empty() && canAfford(goods.price));
+        labelOffer(*buttonBuy, locText("Buy"), goods.price, notice.empty());
 }
 
 void Panel_HomeGoods::buyAction() {

@@ -35,7 +35,7 @@ void labelForHome(Button& buy, const Build& home) {
     if (playerData().realty.contains(home.idBuild))
         labelButton(buy, locText("You have!"), false);
     else
-        labelButton(buy, locText("Buy"), canAfford(home.priceRealty) && !home.thisIsReward);
+        labelOffer(buy, locText("Buy"), home.priceRealty, !home.thisIsReward);
 }
 
 void labelForCompany(Button& buy, const Company& company) {
@@ -44,7 +44,7 @@ void labelForCompany(Button& buy, const Company& company) {
     else if (playerData().companies.contains(company.id))
         labelButton(buy, locText("You have!"), false);
     else
-        labelButton(buy, locText("Buy"), canAfford(company.price));
+        labelOffer(buy, locText("Buy"), company.price);
 }
 
 } // namespace

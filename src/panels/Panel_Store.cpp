@@ -87,7 +87,7 @@ void Panel_Store::updateInfo() {
     else if (choosedItem && player.books.contains(choosedItem->id))
         labelButton(*buyItemButton, locText("You have!"), false);
     else
-        labelButton(*buyItemButton, locText("Buy"), amountTotal() > 0 && canAfford(amountTotal()));
+        labelOffer(*buyItemButton, locText("Buy"), amountTotal(), amountTotal() > 0);
 }
 
 void Panel_Store::plusCountItemAction() {

@@ -160,6 +160,21 @@ TEST_F(ShopsTest, AnotherGroceryIsPricedWithTheAmountAlreadyChosen) {
     EXPECT_FALSE(game.find("buyItemButton")->get<platform::Button>()->interactable);
 }
 
+TEST_F(ShopsTest, TheNightsRentTakesBackABuyButtonItLeavesUnaffordable) {
+    standAt(kHome);
+    tap({"Button_RentRealty"});
+    standAt(kMarket);
+    tap({"Button_Visit", "product_beef_17"});
+    // Beef costs 30$: enough for it before the rent of the week's last night, too little after.
+    playerData().dayWeek = GameTime::kDaysPerWeek;
+    playerData().balance = building(kHome).build_data->priceRent + 20;
+    ASSERT_FALSE(disabled("buyItemButton"));
+    passMidnight();
+    closePopups();
+    EXPECT_EQ(playerData().balance, 20);
+    EXPECT_TRUE(disabled("buyItemButton"));
+}
+
 TEST_F(ShopsTest, BooksAndCoursesAreBoughtByPhoneInTheStreet) {
     tap({"Button_MobileMenu", "List_books", "book_2", "buyItemButton", "panel_BookStore/button_close"});
     waitFor([] { return hub().type_place == TypePlace::main; });
