@@ -6,6 +6,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 
+#include <GLES3/gl3.h>
+
 namespace platform {
 namespace {
 
@@ -231,6 +233,36 @@ TEST_F(RenderTest, PhotographsAModelOnAClearBackground) {
     const std::size_t before = Renderer::appearance(model);
     top.material.tint = kGreen;
     EXPECT_NE(Renderer::appearance(model), before);
+}
+
+// The pixels of a part of a framebuffer, the bottom row first.
+std::vector<Color32> pixelsOf(const gl::Framebuffer& target, Viewport part) {
+    const gl::TargetScope scope;
+    target.bind();
+    std::vector<Color32> pixels(std::size_t(part.width) * part.height);
+    glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TEST_F(RenderTest, AModelShrunkByTheProcessorIsTheRasterisersToTheLastBit) {
+    GameObject& model = GameObject::createTemplate("Model");
+    addBox(kRed, {0, 1, 0}, {1, 1, 1}, &model);
+    addBox(Color::hex(0x3366CC), {0.3f, -0.4f, 0}, {0.7f, 1.3f, 0.9f}, &model);
+    const View view = View::framing(drawnBounds(model), fromEuler({25, 40, 0}), 61.0f / 47);
+    gl::Framebuffer alone(61, 47, gl::Texture::rgba, gl::Framebuffer::flat);
+    renderer.drawModel(model, Mat4(1), view, alone);
+
+    const glm::ivec2 size = Renderer::largeModelSize(alone.area());
+    gl::Framebuffer large(size.x, size.y);
+    gl::Framebuffer sheet(90, 70, gl::Texture::rgba, gl::Framebuffer::flat);
+    renderer.drawModelLarge(model, Mat4(1), view, large);
+    const Viewport part{7, 5, 61, 47};
+    renderer.shrinkModel(large, sheet.texture(), part);
+
+    const std::vector<Color32> expected = pixelsOf(alone, alone.area());
+    EXPECT_GT(std::ranges::count_if(expected, [](Color32 pixel) { return pixel.a > 0 && pixel.a < 255; }), 10)
+        << "the edges are soft";
+    EXPECT_TRUE(expected == pixelsOf(sheet, part));
 }
 
 using Particles = EngineTest;

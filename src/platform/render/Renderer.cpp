@@ -42,6 +42,12 @@ Viewport hiddenPart(const Layout& screen, Viewport picture) {
                                                                                                        : Viewport{};
 }
 
+// Each of the four bytes of a pixel halfway between those of two others, rounded up: the sum of two bytes is twice
+// the bits that they share and once the others.
+constexpr std::uint32_t halfway(std::uint32_t a, std::uint32_t b) {
+    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
+}
+
 // The first row is the top one.
 std::vector<Color32> readPixels(int width, int height) {
     std::vector<Color32> pixels(std::size_t(width) * height);
@@ -156,6 +162,9 @@ struct Renderer::Parts {
     std::optional<ShadowMap> shadows;
     std::optional<SmoothTarget> roughScreen;
     std::optional<gl::Framebuffer> largeModel;
+    // Kept, so that shrinking a picture of a model neither asks for memory nor clears it.
+    std::vector<std::uint32_t> largePixels;
+    std::vector<std::uint32_t> shrunkPixels;
     GpuCache<Texture, UploadedTexture> textures;
     GpuCache<RenderTexture, CameraTarget> targets;
     int frame = 0;
@@ -246,6 +255,9 @@ void Renderer::Parts::drawWorld(const Camera& camera, const SmoothTarget& target
     for (const ParticleSystem* system : drawables.particleSystems(frustum, camera.layers))
         particles.add(*system, system->object().worldMatrix(), view.rotation);
     particles.draw(scene.worldToClip);
+    // The pictures of models drawn before the world are read while the rasteriser finishes it.
+    if (!camera.target && interface)
+        interface->showModels();
     // The picture is about to be filtered, which waits until the map has been read.
     if (scene.shadows)
         shadows->wipeMoving();
@@ -276,12 +288,15 @@ void Renderer::drawFrame() {
         if (camera->target)
             parts.drawToTarget(*camera);
 
+    if (!parts.interface)
+        parts.interface.emplace(*this);
+    // In software the rasteriser draws them while the game's thread sends the world.
+    parts.interface->drawModels();
+
     const Layout screen = Layout::ofScreen();
     const Viewport area{0, 0, window_.width(), window_.height()};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, area.width, area.height);
-    if (!parts.interface)
-        parts.interface.emplace(*this);
     if (Camera* camera = Camera::onScreen()) {
         std::optional<SmoothTarget>& rough = parts.roughScreen;
         if (!rough || rough->area() != area) {
@@ -294,8 +309,9 @@ void Renderer::drawFrame() {
         parts.drawCamera(*camera, *rough);
         // The last frame waits for this one's world to be under way, and its own window.
         parts.showDrawnFrame();
-        parts.interface->prepare(screen);
+        // Filtered while the interface is painted, as the filter reads nothing that the painting sends.
         rough->resolve(0, parts.screen);
+        parts.interface->prepare(screen);
     } else {
         parts.showDrawnFrame();
         parts.interface->prepare(screen);
@@ -369,24 +385,21 @@ void Renderer::drawModelLarge(const GameObject& root, const Mat4& placement, con
 // time, as the rasteriser's filtered copy at half the size has it.
 void Renderer::shrinkModel(const gl::Framebuffer& large, gl::Texture& target, Viewport part) {
     static_assert(kModelOversampling == 2, "a pixel is the mean of two by two large ones");
+    static_assert(sizeof(Color32) == sizeof(std::uint32_t));
     const gl::TargetScope scope;
     const Viewport from = large.area();
-    std::vector<Color32> pixels(std::size_t(from.width) * from.height);
+    std::vector<std::uint32_t>& pixels = parts_->largePixels;
+    std::vector<std::uint32_t>& shrunk = parts_->shrunkPixels;
+    pixels.resize(std::size_t(from.width) * from.height);
+    shrunk.resize(std::size_t(part.width) * part.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, large.id());
     glReadPixels(0, 0, from.width, from.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<Color32> shrunk(std::size_t(part.width) * part.height);
     for (int y = 0; y < part.height; ++y) {
-        const Color32* low = &pixels[std::size_t(2 * y) * from.width];
-        const Color32* high = low + from.width;
-        for (int x = 0; x < part.width; ++x) {
-            const auto mean = [&](std::uint8_t Color32::*channel) {
-                const int lower = (low[2 * x].*channel + low[2 * x + 1].*channel + 1) / 2;
-                const int upper = (high[2 * x].*channel + high[2 * x + 1].*channel + 1) / 2;
-                return std::uint8_t((lower + upper + 1) / 2);
-            };
-            shrunk[std::size_t(y) * part.width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
-                                                       mean(&Color32::a)};
-        }
+        const std::uint32_t* low = &pixels[std::size_t(2 * y) * from.width];
+        const std::uint32_t* high = low + from.width;
+        std::uint32_t* row = &shrunk[std::size_t(y) * part.width];
+        for (int x = 0; x < part.width; ++x)
+            row[x] = halfway(halfway(low[2 * x], low[2 * x + 1]), halfway(high[2 * x], high[2 * x + 1]));
     }
     target.update(part, shrunk.data());
 }

@@ -43,7 +43,7 @@ public:
     // processor.
     static glm::ivec2 largeModelSize(Viewport area);
     void drawModelLarge(const GameObject& root, const Mat4& placement, const View& view, gl::Framebuffer& large);
-    static void shrinkModel(const gl::Framebuffer& large, gl::Texture& target, Viewport part);
+    void shrinkModel(const gl::Framebuffer& large, gl::Texture& target, Viewport part);
     // The same, into memory: plain colours, the first row at the top.
     Texture photograph(const GameObject& root, const Mat4& placement, const View& view, int width, int height);
     // Changes whenever `drawModel` would draw something else from the same place, so that its picture can be kept.

@@ -85,7 +85,7 @@ void SmoothTarget::resolve(unsigned framebuffer, ScreenPainter& painter) const {
     glViewport(0, 0, all.width, all.height);
     if (!multisampled_) {
         painter.drawSmoothed(picture().texture(), hidden_);
-        // The filter runs while the interface's drawing is sent.
+        // The filter runs while the interface is painted and its drawing sent.
         glFlush();
     }
 }

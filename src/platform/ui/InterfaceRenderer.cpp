@@ -145,8 +145,17 @@ Rect InterfaceRenderer::coveredArea(const Layout& screen) {
     return largest;
 }
 
+void InterfaceRenderer::drawModels() {
+    models_.drawChanged();
+}
+
+void InterfaceRenderer::showModels() {
+    models_.showChanged();
+}
+
 void InterfaceRenderer::prepare(const Layout& screen) {
     models_.drawChanged();
+    models_.showChanged();
     const Layout signs = layOutSigns(screen);
     const auto paintAll = [&] {
         paint(signs);

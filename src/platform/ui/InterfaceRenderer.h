@@ -18,9 +18,15 @@ public:
     // The largest rectangle of pixels that an opaque panel will cover; there is no use in drawing anything under it.
     static Rect coveredArea(const Layout& screen);
 
+    // Draws anew the pictures of models that changed in the last frame, best before anything else of a frame is
+    // drawn; in software, when there are several, they reach the interface only through `showModels` or `prepare`.
+    void drawModels();
+    // Puts those pictures where the interface reads them. In software that waits until they and all that was given
+    // before them are drawn, and is best done where the rasteriser is busy finishing what came after them.
+    void showModels();
     // Lays out and paints the canvases, and makes the pictures of models that they show for the first time. In
-    // software that is best done while nothing is being drawn, for then what it puts on the graphics card waits for
-    // nothing.
+    // software that is best done once what was given before has been drawn, for then what it puts on the graphics card
+    // waits for nothing that is still to be drawn, unless that reads it.
     void prepare(const Layout& screen);
     // What was prepared, over what the current target holds. It is as large as `System::screen()`.
     void draw();

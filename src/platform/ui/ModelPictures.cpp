@@ -130,10 +130,8 @@ void ModelPictures::drawChanged() {
     for (Entry& entry : entries_)
         if (std::exchange(entry.due, false) && entry.model)
             due.push_back(&entry);
-    if (due.empty()) {
-        large_.clear();
+    if (due.empty())
         return;
-    }
     // A graphics card shrinks each as it is drawn, and so does the rasteriser for one alone, which is quicker for a
     // large picture; the processor would make a graphics card stop and hand the pixels over.
     if (due.size() == 1 || !gl::inSoftware()) {
@@ -143,30 +141,37 @@ void ModelPictures::drawChanged() {
             show(*entry);
         return;
     }
-    // All are drawn before any is read, which waits for them, each large in a picture of its own. As many pictures as
-    // are usually drawn in a frame are kept for the next.
-    std::vector<std::unique_ptr<gl::Framebuffer>> extra;
+    // Each is drawn large in a picture of its own, and none is read before `showChanged`. As many pictures as are
+    // usually drawn in a frame are kept for the next.
+    showChanged();
     const auto largeFor = [&](std::size_t each, glm::ivec2 size) -> gl::Framebuffer& {
         if (each >= std::size_t(kRedrawsPerFrame))
-            return *extra.emplace_back(std::make_unique<gl::Framebuffer>(size.x, size.y));
+            return *extra_.emplace_back(std::make_unique<gl::Framebuffer>(size.x, size.y));
         large_.resize(std::max(large_.size(), each + 1));
         if (!large_[each] || large_[each]->area() != Viewport{0, 0, size.x, size.y})
             large_[each] = std::make_unique<gl::Framebuffer>(size.x, size.y);
         return *large_[each];
     };
-    std::vector<gl::Framebuffer*> drawn;
-    for (const Entry* entry : due) {
-        gl::Framebuffer& large = largeFor(drawn.size(), Renderer::largeModelSize(entry->drawn->area()));
+    for (Entry* entry : due) {
+        gl::Framebuffer& large = largeFor(unshown_.size(), Renderer::largeModelSize(entry->drawn->area()));
         renderer_.drawModelLarge(entry->model->object(), entry->framing.placement(*entry->model), entry->framing.view,
                                  large);
-        drawn.push_back(&large);
+        unshown_.emplace_back(entry, &large);
     }
-    for (std::size_t each = 0; each < due.size(); ++each)
-        Renderer::shrinkModel(*drawn[each], due[each]->sheet->target.texture(), placeOf(*due[each]));
+    drewLarge_ = true;
+}
+
+void ModelPictures::showChanged() {
+    for (const auto& [entry, large] : unshown_)
+        renderer_.shrinkModel(*large, entry->sheet->target.texture(), placeOf(*entry));
+    unshown_.clear();
+    extra_.clear();
 }
 
 void ModelPictures::finishFrame() {
     ++frame_;
+    if (!std::exchange(drewLarge_, false))
+        large_.clear();
     framesPerTurn_ = 1 + std::max(std::exchange(changedCount_, 0) - 1, 0) / kRedrawsPerFrame;
     entries_.remove_if([](Entry& entry) {
         const bool dropped = !entry.model || ++entry.framesUnused > kFramesKept;

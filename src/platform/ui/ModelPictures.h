@@ -17,10 +17,11 @@ class Renderer;
 //
 // A software rasteriser makes whoever reads a texture that it has recently drawn into wait until all that it has been
 // given is drawn. So a picture is drawn in a texture of its own and copied onto a sheet, which the interface reads;
-// and those that are already on the screen are drawn anew once the frame that found them changed has been drawn,
-// before anything else is, so that they wait only for themselves. When several are, in software, each is drawn large in
-// a texture of its own, and only then are all shrunk onto their sheets by the processor, so that they wait once, not
-// each. Pictures of one size share a sheet, so that a list draws them all at once.
+// and those that are already on the screen are drawn anew in the next frame, before anything else is. When several
+// are, in software, each is drawn large in a texture of its own before the frame's world, and all are shrunk onto
+// their sheets by the processor only as the world's last pixels are drawn: the rasteriser no longer counts them as
+// being drawn into by then, so reading them waits for nothing. Pictures of one size share a sheet, so that a list
+// draws them all at once.
 class ModelPictures {
 public:
     explicit ModelPictures(Renderer& renderer) : renderer_(renderer) {}
@@ -29,9 +30,12 @@ public:
     std::optional<Painter::Picture> pictureOf(ModelView& model, int width, int height);
     // Once a frame, after the interface has read the pictures: drops those that have not been asked for in a while.
     void finishFrame();
-    // Draws anew the pictures that changed in the last frame, and puts them on their sheets, before the interface asks
-    // for any. Best called once that frame has been drawn, and before anything else is.
+    // Draws anew the pictures that changed in the last frame. Best called before anything else of the frame is drawn.
+    // When several are, in software, they are only drawn here, and put on their sheets by `showChanged`.
     void drawChanged();
+    // Puts on their sheets the pictures that `drawChanged` left, before the interface asks for any. Best called once
+    // the rasteriser has drawn much else since, as then reading them back waits for nothing.
+    void showChanged();
 
 private:
     struct Sheet {
@@ -66,8 +70,13 @@ private:
     Renderer& renderer_;
     std::list<Entry> entries_;
     std::list<Sheet> sheets_;
-    // What pictures drawn anew together are drawn into at a larger size, until a frame draws none.
+    // What pictures drawn anew together are drawn into at a larger size, until a frame draws none, and those beyond
+    // the usual number, until they are shown.
     std::vector<std::unique_ptr<gl::Framebuffer>> large_;
+    std::vector<std::unique_ptr<gl::Framebuffer>> extra_;
+    // Drawn large, and not yet put on their sheets.
+    std::vector<std::pair<Entry*, const gl::Framebuffer*>> unshown_;
+    bool drewLarge_ = false;
     // How many pictures have been found changed in this frame, and how many frames pass between the turns of each.
     int changedCount_ = 0;
     int framesPerTurn_ = 1;
