@@ -105,7 +105,10 @@ private:
         }
         std::ranges::sort(cold);
         std::ranges::sort(warm);
-        fmt::print("{:<26}{} s\n", "launch, shaders not cached", figure(cold[kLaunches / 2], 2, kLaunchBudgetSeconds));
+        // A saved game has nearly always been played here before, which left its shaders in Mesa's cache; only a new
+        // driver, a cleared cache or a save brought from elsewhere launches into one without them. So that launch is
+        // shown, and not held to the budget.
+        fmt::print("{:<26}{} s\n", "launch, shaders not cached", figure(cold[kLaunches / 2], 2));
         fmt::print("{:<26}{} s\n", "launch, shaders cached", figure(warm[kLaunches / 2], 2, kLaunchBudgetSeconds));
     }
 
