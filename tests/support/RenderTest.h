@@ -34,6 +34,8 @@ protected:
         camera.object().setPosition({0, 16, -16});
         camera.object().lookAt(kZero);
     }
+    // The tests that follow in the same process find the screen as it was.
+    ~RenderTest() override { System::setScreenSize(screenBefore_.width, screenBefore_.height); }
 
     static MeshRenderer& addBox(Color color, Vec3 centre, Vec3 size, GameObject* parent = nullptr) {
         GameObject& box = GameObject::create("Box", parent);
@@ -49,6 +51,10 @@ protected:
         return renderer.capture().pixel(int(pixel.x), int(pixel.y));
     }
 
+private:
+    const Screen screenBefore_ = System::screen();
+
+protected:
     Window window{{.width = kScreen.width, .height = kScreen.height, .offScreen = true}};
     Renderer renderer{window};
     Camera& camera = GameObject::create("Camera").add<Camera>();
