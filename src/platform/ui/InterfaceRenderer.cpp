@@ -154,7 +154,6 @@ void InterfaceRenderer::showModels() {
 }
 
 void InterfaceRenderer::prepare(const Layout& screen) {
-    models_.drawChanged();
     models_.showChanged();
     const Layout signs = layOutSigns(screen);
     const auto paintAll = [&] {

@@ -24,9 +24,10 @@ public:
     // Puts those pictures where the interface reads them. In software that waits until they and all that was given
     // before them are drawn, and is best done where the rasteriser is busy finishing what came after them.
     void showModels();
-    // Lays out and paints the canvases, and makes the pictures of models that they show for the first time. In
-    // software that is best done once what was given before has been drawn, for then what it puts on the graphics card
-    // waits for nothing that is still to be drawn, unless that reads it.
+    // Shows what `drawModels` drew and `showModels` did not yet show; then lays out and paints the canvases, and makes
+    // the pictures of models that they show for the first time. In software that is best done once what was given
+    // before has been drawn, for then what it puts on the graphics card waits for nothing that is still to be drawn,
+    // unless that reads it.
     void prepare(const Layout& screen);
     // What was prepared, over what the current target holds. It is as large as `System::screen()`.
     void draw();
